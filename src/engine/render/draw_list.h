@@ -1,0 +1,99 @@
+// The triangles of one picture, gathered into as few draw calls as their order allows.
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/render/blend.h"
+#include "engine/render/sprite.h"
+
+namespace lumo {
+
+/// Texture coordinates run from the texture's top left.
+struct Vertex {
+  Vec2 position{0};
+  Pixel color{255, 255, 255, 255};
+  Vec2 uv{0};
+};
+
+enum class DrawMode { Simple, Sliced, Tiled };
+
+struct SpriteStyle {
+  Color color = kWhite;
+  DrawMode mode = DrawMode::Simple;
+  /// Local units to one design pixel: it sizes the borders when sliced and the tiles when tiled.
+  float unitsPerPixel = 1;
+  bool flipX = false, flipY = false;
+};
+
+/// Shapes are given in a local space with its matrix to the world. The view takes the world to the
+/// target's pixels, y-up from the bottom left. A null texture or sprite draws solid colour.
+class DrawList {
+ public:
+  /// A run of indices that one draw call covers.
+  struct Batch {
+    TexturePtr texture;
+    Blend blend = Blend::Alpha;
+    Rect clip;
+    int firstIndex = 0, indexCount = 0;
+  };
+
+  /// Empties the list, keeping its memory. `density` is the device's pixels to one of the target's.
+  void Reset(Vec2 targetSize, float density = 1);
+  Vec2 TargetSize() const { return m_targetSize; }
+
+  const Mat4& View() const { return m_view; }
+  void SetView(const Mat4& worldToPixels) { m_view = worldToPixels; }
+  Blend GetBlend() const { return m_blend; }
+  /// Whoever changes it puts Alpha back.
+  void SetBlend(Blend blend) { m_blend = blend; }
+
+  /// In the target's pixels, whatever the view; it narrows the clip already in force.
+  void PushClip(const Rect& pixels);
+  void PopClip();
+  const Rect& Clip() const { return m_clips.back(); }
+  /// Multiplies the alpha of everything added until the pop.
+  void PushOpacity(float opacity);
+  void PopOpacity();
+  float Opacity() const { return m_opacities.back(); }
+
+  /// Fills `rect` with the sprite.
+  void AddSprite(const Sprite* sprite, const Mat4& matrix, const Rect& rect,
+                 const SpriteStyle& style = {});
+  /// The corners go round the quad.
+  void AddQuad(const TexturePtr& texture, const Mat4& matrix, const std::array<Vertex, 4>& corners);
+  void AddTriangles(const TexturePtr& texture, const Mat4& matrix, std::span<const Vertex> vertices,
+                    std::span<const int> indices);
+  /// Covers the whole target, whatever the view.
+  void Fill(Color color);
+
+  /// The device's pixels to one of the target's.
+  float Density() const { return m_density; }
+
+  const std::vector<Vertex>& Vertices() const { return m_vertices; }
+  const std::vector<int>& Indices() const { return m_indices; }
+  const std::vector<Batch>& Batches() const { return m_batches; }
+  int DrawCalls() const { return static_cast<int>(m_batches.size()); }
+
+ private:
+  struct Placement;
+  struct Span;
+
+  Placement Place(const Mat4& matrix) const;
+  bool IsVisible(const Placement& placement, const Rect& rect) const;
+  void AddCell(const Sprite* sprite, const Placement& placement, Span x, Span y, Pixel color);
+  std::optional<Vec2> Extend(const TexturePtr& texture, int indexCount);
+
+  std::vector<Vertex> m_vertices;
+  std::vector<int> m_indices;
+  std::vector<Batch> m_batches;
+  std::vector<Rect> m_clips{Rect{}};
+  std::vector<float> m_opacities{1.0f};
+  Mat4 m_view{1};
+  Vec2 m_targetSize{0};
+  float m_density = 1;
+  Blend m_blend = Blend::Alpha;
+};
+
+}  // namespace lumo
