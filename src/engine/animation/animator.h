@@ -56,6 +56,7 @@ class Animator : public ClipDriver {
 
   std::map<std::string, int> m_integers;
   int m_state = -1;
+  bool m_holding = false;
 };
 
 }  // namespace lumo

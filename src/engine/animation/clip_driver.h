@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
+#include "engine/core/math.h"
 #include "engine/object/component.h"
 
 namespace lumo {
@@ -31,12 +32,13 @@ class ClipDriver : public Component {
   struct Binding {
     const AnimationClip::Track* track;
     Ref<SceneObject> target;
-    float rest;
+    Vec3 rest;
     float applied = 0;
   };
 
   static void Apply(Binding& binding, float value);
   static void Restore(Binding& binding);
+  void Bind();
   void Sample();
 
   ClipPtr m_clip;

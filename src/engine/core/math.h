@@ -32,6 +32,10 @@ inline float Repeat(float value, float length) {
   return wrapped < length ? wrapped : 0.0f;
 }
 
+inline Vec3 WrapDegrees(Vec3 angles) {
+  return {Repeat(angles.x, 360), Repeat(angles.y, 360), Repeat(angles.z, 360)};
+}
+
 /// Rounds to the nearest integer, ties to even.
 inline int RoundToInt(float value) { return static_cast<int>(std::lrint(value)); }
 

@@ -13,6 +13,12 @@ namespace lumo {
 struct Box {
   Vec3 center{0};
   Vec3 halfSize{0};
+
+  bool Overlaps(const Box& other) const {
+    return glm::all(glm::lessThanEqual(glm::abs(center - other.center), halfSize + other.halfSize));
+  }
+  /// The t, up to `limit`, at which origin + t * direction enters; below 0 if it starts inside.
+  std::optional<float> Entry(Vec3 origin, Vec3 direction, float limit) const;
 };
 
 class Collider : public Component {
