@@ -24,4 +24,6 @@ bool Exists(const std::filesystem::path& file);
 /// True if a file was there and is now gone.
 bool Remove(const std::filesystem::path& file);
 
+std::string_view WithoutByteOrderMark(std::string_view text);
+
 }  // namespace lumo::files

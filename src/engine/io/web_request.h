@@ -37,7 +37,7 @@ class WebRequest final : public Tracked {
 
   // Each is empty unless the request has succeeded, with that content.
 
-  const std::string& Bytes() const;
+  const std::string& Bytes() const { return m_body; }
   /// The body without a leading byte-order mark.
   std::string_view Text() const;
   std::shared_ptr<AudioClip> GetAudioClip() const;
@@ -58,7 +58,6 @@ class WebRequest final : public Tracked {
   void StartHttp();
   void StartFile();
   void Complete(Outcome outcome);
-  void Fail(std::string error);
 
   std::string m_url;
   Content m_content;
