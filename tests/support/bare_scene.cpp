@@ -4,6 +4,7 @@
 
 #include "engine/core/run.h"
 #include "engine/host/simulation.h"
+#include "engine/io/background.h"
 
 namespace lumo {
 
@@ -14,6 +15,7 @@ BareScene::~BareScene() {
 }
 
 void BareScene::Frame(double seconds) {
+  Background::Finish();
   simulation::BeginFrame(seconds);
   simulation::Simulate();
   simulation::EndFrame();

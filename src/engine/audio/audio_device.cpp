@@ -24,7 +24,8 @@ SDL_AudioDeviceID OpenDevice(Mixer& mixer) {
                              .samples = Mixer::kBlockFrames,
                              .callback = FillDeviceBuffer,
                              .userdata = &mixer};
-  const SDL_AudioDeviceID device = started ? SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0) : 0;
+  const SDL_AudioDeviceID device =
+      started ? SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0) : 0;
   if (device == 0) {
     Log::Warning("There is no audio output, so the game is silent: {}", SDL_GetError());
     if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -33,7 +34,8 @@ SDL_AudioDeviceID OpenDevice(Mixer& mixer) {
 }
 
 void RenderToNowhere(std::stop_token stop, Mixer& mixer) {
-  using Blocks = std::chrono::duration<int64_t, std::ratio<Mixer::kBlockFrames, Mixer::kSampleRate>>;
+  using Blocks =
+      std::chrono::duration<int64_t, std::ratio<Mixer::kBlockFrames, Mixer::kSampleRate>>;
   std::array<float, Mixer::kBlockFrames * Mixer::kChannels> block;
   const auto start = std::chrono::steady_clock::now();
   for (Blocks rendered(1); !stop.stop_requested(); ++rendered) {

@@ -16,7 +16,8 @@ AudioSource::AudioSource() : m_voice(std::make_shared<Voice>()) {}
 
 template <class Change>
 void AudioSource::Send(Change change) {
-  Mixer::Current().Post([voice = m_voice, change = std::move(change)]() mutable { change(*voice); });
+  Mixer::Current().Post(
+      [voice = m_voice, change = std::move(change)]() mutable { change(*voice); });
 }
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
@@ -28,7 +29,8 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
 
 void AudioSource::Play() {
   if (!m_clip || !IsActiveAndEnabled()) return;
-  if (m_state == State::Stopped || HasEnded()) ++m_playNumber;
+  // A clip that ended just as it was paused stays ended, rather than starting over on resuming.
+  if (m_state != State::Paused && !IsPlaying()) ++m_playNumber;
   m_state = State::Playing;
   Send([number = m_playNumber](Voice& voice) { voice.Play(number); });
 }
@@ -54,7 +56,8 @@ bool AudioSource::HasEnded() const { return m_voice->LastEndedPlay() == m_playNu
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volume) {
   if (!clip || !IsActiveAndEnabled() || !std::isfinite(volume)) return;
-  Playhead oneShot{.clip = std::move(clip), .gain = std::clamp(volume, 0.0f, 1.0f), .playing = true};
+  Playhead oneShot{
+      .clip = std::move(clip), .gain = std::clamp(volume, 0.0f, 1.0f), .playing = true};
   Send([oneShot](Voice& voice) mutable { voice.PlayOneShot(oneShot); });
 }
 
@@ -67,6 +70,7 @@ void AudioSource::SetTime(float seconds) {
 }
 
 void AudioSource::Seek(double seconds) {
+  if (HasEnded()) m_state = State::Stopped;
   m_seekTime = seconds;
   Send([seconds, number = ++m_seekNumber](Voice& voice) { voice.Seek(seconds, number); });
 }

@@ -2,7 +2,9 @@
 
 #include "engine/animation/clip_driver.h"
 #include "engine/animation/tween.h"
+#include "engine/audio/mixer.h"
 #include "engine/core/time.h"
+#include "engine/io/background.h"
 #include "engine/object/physics.h"
 #include "engine/object/running_routine.h"
 #include "engine/object/scene.h"
@@ -12,6 +14,7 @@ namespace lumo::simulation {
 void BeginFrame(double seconds, bool paused) {
   Time::Advance(seconds, paused);
   Scene::Current().SetPaused(paused);
+  if (!paused) Background::Pump();
 }
 
 void Simulate() {
@@ -32,6 +35,7 @@ void Simulate() {
 void EndFrame() {
   RunningRoutine::ResumeAtEndOfFrame();
   Scene::Current().CollectDestroyed();
+  Mixer::Current().Collect();
 }
 
 }  // namespace lumo::simulation

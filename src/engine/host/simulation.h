@@ -4,7 +4,7 @@
 
 namespace lumo::simulation {
 
-/// Advances the clocks.
+/// Advances the clocks and, unless paused, delivers finished background work.
 void BeginFrame(double seconds, bool paused = false);
 /// OnStart, OnFrame, triggers, routines, tweens, animators, OnLateFrame.
 void Simulate();

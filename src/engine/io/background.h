@@ -31,7 +31,7 @@ class Background {
 
   // For the host.
 
-  /// Delivers what has finished, in the order it was asked for. Call at the start of a frame.
+  /// Delivers what has finished, in the order it was asked for. Every frame begins with it.
   static void Pump();
   /// Waits until all local work has finished, so that the next Pump delivers the same things on
   /// every run. HTTP transfers are not waited for.

@@ -43,7 +43,8 @@ PreferenceFile::Values PreferenceFile::Read() {
   if (verdict != "ok") throw Error(verdict, true);
 
   Values values;
-  if (Check(sqlite3_step(Prepare("SELECT 1 FROM sqlite_master").get())) != SQLITE_ROW) return values;
+  if (Check(sqlite3_step(Prepare("SELECT 1 FROM sqlite_master").get())) != SQLITE_ROW)
+    return values;
   const Statement select = Prepare("SELECT key, value FROM preferences");
   sqlite3_stmt* row = select.get();
   while (Check(sqlite3_step(row)) == SQLITE_ROW) {
@@ -75,7 +76,8 @@ void PreferenceFile::Write(const Values& values) {
 int PreferenceFile::Check(int status) const {
   if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return status;
   // The statements are fixed, so a plain error means that the table is not ours.
-  const bool damaged = status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
+  const bool damaged =
+      status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
   throw Error(sqlite3_errmsg(m_database.get()), damaged);
 }
 
