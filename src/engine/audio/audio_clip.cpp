@@ -69,7 +69,7 @@ AudioClip::AudioClip(std::vector<int16_t> samples, int channels, int sampleRate)
   if (Frames() == 0) throw AudioError("The sound is empty");
 }
 
-std::shared_ptr<AudioClip> AudioClip::Decode(std::string_view bytes, size_t maxSamples) {
+AudioClipPtr AudioClip::Decode(std::string_view bytes, size_t maxSamples) {
   MemoryFile memory{bytes};
   SF_INFO info{};
   const SoundFile file = Open(memory, info);
@@ -89,7 +89,7 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::string_view bytes, size_t maxS
   return std::make_shared<AudioClip>(std::move(samples), info.channels, info.samplerate);
 }
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) try {
+AudioClipPtr AudioClip::Load(const std::filesystem::path& file) try {
   const auto bytes = files::Read(file);
   if (!bytes) throw AudioError("Cannot read the file");
   return Decode(*bytes);

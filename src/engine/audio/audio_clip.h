@@ -16,6 +16,9 @@ struct AudioError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+class AudioClip;
+using AudioClipPtr = std::shared_ptr<AudioClip>;
+
 class AudioClip {
  public:
   /// Ten minutes of stereo at 48 kHz.
@@ -26,9 +29,9 @@ class AudioClip {
 
   /// MP3, Ogg Vorbis or WAV, told apart by content. Throws AudioError if the sound is damaged,
   /// empty or too long.
-  static std::shared_ptr<AudioClip> Decode(std::string_view bytes, size_t maxSamples = kMaxSamples);
+  static AudioClipPtr Decode(std::string_view bytes, size_t maxSamples = kMaxSamples);
   /// Null, with a warning, if the file is missing or cannot be decoded.
-  static std::shared_ptr<AudioClip> Load(const std::filesystem::path& file);
+  static AudioClipPtr Load(const std::filesystem::path& file);
 
   int Channels() const { return m_channels; }
   int SampleRate() const { return m_sampleRate; }

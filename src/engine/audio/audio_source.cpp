@@ -20,7 +20,7 @@ void AudioSource::Send(Change change) {
       [voice = m_voice, change = std::move(change)]() mutable { change(*voice); });
 }
 
-void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
+void AudioSource::SetClip(AudioClipPtr clip) {
   m_clip = std::move(clip);
   m_state = State::Stopped;
   Send([clip = m_clip](Voice& voice) mutable { voice.SwapClip(clip); });
@@ -54,7 +54,7 @@ bool AudioSource::IsPlaying() const { return m_state == State::Playing && !HasEn
 
 bool AudioSource::HasEnded() const { return m_voice->LastEndedPlay() == m_playNumber; }
 
-void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volume) {
+void AudioSource::PlayOneShot(AudioClipPtr clip, float volume) {
   if (!clip || !IsActiveAndEnabled() || !std::isfinite(volume)) return;
   Playhead oneShot{
       .clip = std::move(clip), .gain = std::clamp(volume, 0.0f, 1.0f), .playing = true};

@@ -22,9 +22,9 @@ class AudioSource : public Component {
   /// Plays the clip whenever the source is enabled.
   bool playOnCreate = false;
 
-  const std::shared_ptr<AudioClip>& Clip() const { return m_clip; }
+  const AudioClipPtr& Clip() const { return m_clip; }
   /// Stops the clip that was there. Null is allowed, and plays nothing.
-  void SetClip(std::shared_ptr<AudioClip> clip);
+  void SetClip(AudioClipPtr clip);
 
   /// Plays on from the current position: the start, unless paused or moved by SetTime.
   void Play();
@@ -33,7 +33,7 @@ class AudioSource : public Component {
   void Stop();
   bool IsPlaying() const;
   /// Leaves the source's own clip alone. `volume` multiplies the source's.
-  void PlayOneShot(std::shared_ptr<AudioClip> clip, float volume = 1);
+  void PlayOneShot(AudioClipPtr clip, float volume = 1);
 
   /// The position in the clip, in seconds.
   float Time() const;
@@ -70,7 +70,7 @@ class AudioSource : public Component {
   bool HasEnded() const;
 
   std::shared_ptr<Voice> m_voice;
-  std::shared_ptr<AudioClip> m_clip;
+  AudioClipPtr m_clip;
   std::shared_ptr<MixerGroup> m_group;
   std::vector<std::shared_ptr<AudioProcessor>> m_chain;
   State m_state = State::Stopped;

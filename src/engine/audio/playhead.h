@@ -9,7 +9,7 @@
 namespace lumo {
 
 struct Playhead {
-  std::shared_ptr<AudioClip> clip;
+  AudioClipPtr clip;
   /// In frames of the clip.
   double position = 0;
   float gain = 1;

@@ -13,7 +13,7 @@ namespace {
 constexpr float kHeadroom = 16;
 }  // namespace
 
-void Voice::SwapClip(std::shared_ptr<AudioClip>& clip) {
+void Voice::SwapClip(AudioClipPtr& clip) {
   m_main.clip.swap(clip);
   m_main.playing = false;
   m_main.position = 0;

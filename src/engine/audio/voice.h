@@ -30,7 +30,7 @@ class Voice {
   };
 
   void SetControls(Controls controls) { m_controls = controls; }
-  void SwapClip(std::shared_ptr<AudioClip>& clip);
+  void SwapClip(AudioClipPtr& clip);
   void SwapChain(Chain& chain) { m_chain.swap(chain); }
   void SwapGroup(std::shared_ptr<MixerGroup>& group) { m_group.swap(group); }
   void SwapOneShots(OneShots& oneShots) { m_oneShots.swap(oneShots); }

@@ -25,8 +25,8 @@ WebRequest::WebRequest(std::string url, Content content, uint32_t crc)
 
 WebRequest::~WebRequest() { Dispose(); }
 
-std::shared_ptr<WebRequest> WebRequest::Get(std::string url, Content content, uint32_t crc) {
-  std::shared_ptr<WebRequest> request(new WebRequest(std::move(url), content, crc));
+WebRequestPtr WebRequest::Get(std::string url, Content content, uint32_t crc) {
+  WebRequestPtr request(new WebRequest(std::move(url), content, crc));
   const std::string address = text::Lower(request->m_url);
   if (address.starts_with("http://") || address.starts_with("https://")) {
     request->StartHttp();

@@ -13,7 +13,9 @@ namespace lumo {
 class AudioClip;
 class HttpTransfer;
 class Texture;
+class WebRequest;
 class ZipArchive;
+using WebRequestPtr = std::shared_ptr<WebRequest>;
 
 /// Poll it: its state changes only between frames. Destroying it abandons the transfer.
 /// Main thread only.
@@ -23,7 +25,7 @@ class WebRequest final : public Tracked {
   enum class Content { Bytes, AudioClip, Texture, Bundle };
 
   /// A bundle is checked against `crc`, the CRC-32 of the body, unless that is 0.
-  static std::shared_ptr<WebRequest> Get(std::string url, Content content = Content::Bytes,
+  static WebRequestPtr Get(std::string url, Content content = Content::Bytes,
                                          uint32_t crc = 0);
   ~WebRequest() override;
 
