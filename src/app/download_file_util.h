@@ -1,0 +1,65 @@
+// The download service: a connectivity check, time-outs, retries and a cache by version.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/cached_file.h"
+#include "app/singleton_mono.h"
+#include "engine/io/web_request.h"
+
+namespace lumo {
+
+enum class DownloadFileType {
+  DownloadBinary,
+  DownloadText,
+  DownloadTexture,
+  DownloadAudioClip,
+  DownloadAssetBundle
+};
+
+/// The callbacks may outlive their caller: wrap them in TiedTo, or use a Pending.
+class DownloadFileUtil : public SingletonMono<DownloadFileUtil> {
+ public:
+  /// Runs once, with the finished request, or null on failure. A request that it disposes is not
+  /// written to the cache.
+  using ResultCallback = std::function<void(WebRequestPtr)>;
+  using ProgressCallback = std::function<void(float)>;
+
+  /// `timeOut` is for each attempt. With `keepRequest`, ResourceLoaderManager keeps the result.
+  void OnDownloadFile(DownloadFileType type, std::string url, ResultCallback onResult,
+                      ProgressCallback onProgress, float timeOut, bool keepRequest,
+                      int maxRetry = 3, float wait = 0);
+  /// Reads the copy named `cacheName` instead, if it is at least `version`. Only the first attempt
+  /// uses or writes the cache.
+  void OnDownloadFileCheckCacheVersion(DownloadFileType type, std::string url, uint32_t version,
+                                       std::string_view cacheName, ResultCallback onResult,
+                                       ProgressCallback onProgress, float timeOut, bool keepRequest,
+                                       int maxRetry = 3, float wait = 0);
+
+  void OnStart() override;
+
+ private:
+  struct Attempt {
+    DownloadFileType type;
+    std::string url;
+    ResultCallback onResult;
+    ProgressCallback onProgress;
+    float timeOut;
+    bool keepRequest;
+    int retriesLeft;
+    float wait;
+    uint32_t version;
+    std::optional<CachedFile> cache;
+    bool fromCache = false;
+  };
+
+  Routine OnDownloadFileRoutine(Attempt attempt);
+  Routine Succeed(Attempt attempt, WebRequestPtr request);
+  Routine Fail(Attempt attempt, WebRequestPtr request);
+};
+
+}  // namespace lumo
