@@ -42,7 +42,8 @@ int32_t CachedFile::ReadStamp() const {
     return 0;
   }
   uint32_t stamp = 0;
-  for (size_t i = 0; i < kStampBytes; ++i) stamp |= uint32_t{static_cast<uint8_t>(bytes[i])} << 8 * i;
+  for (size_t i = 0; i < kStampBytes; ++i)
+    stamp |= uint32_t{static_cast<uint8_t>(bytes[i])} << 8 * i;
   return static_cast<int32_t>(stamp);
 }
 

@@ -14,7 +14,8 @@ class CachedFile {
   static std::optional<CachedFile> Named(std::string_view name);
 
   std::string Url() const { return "file://" + m_path; }
-  /// Whether the copy is at least that version. An empty copy is deleted; `sourceUrl` is for the log.
+  /// Whether the copy is at least that version. An empty copy is deleted; `sourceUrl` is for the
+  /// log.
   bool Satisfies(uint32_t version, std::string_view sourceUrl) const;
   /// Any thread.
   void Store(std::string_view body, uint32_t version) const;

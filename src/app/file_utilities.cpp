@@ -103,7 +103,8 @@ std::string FileUtilities::EncodeData(std::string_view text) {
 std::string FileUtilities::DecodeData(std::string_view text) {
   if (!IS_ENCYPT_GAME) return std::string(text);
   bool decrypted = false;
-  std::string plain = Encryption::Decrypt(text, ENCYPT_GAME_KEY(), [&](bool ok) { decrypted = ok; });
+  std::string plain =
+      Encryption::Decrypt(text, ENCYPT_GAME_KEY(), [&](bool ok) { decrypted = ok; });
   return decrypted ? plain : std::string(text);
 }
 

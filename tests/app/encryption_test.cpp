@@ -10,9 +10,8 @@ namespace {
 
 TEST(Encryption, AgreesWithTheOpensslCommand) {
   const TempDir folder;
-  for (const auto& [pass, key] :
-       {std::pair{"lamp", "6c616d70000000000000000000000000"},
-        {"0123456789abcdefBEYOND", "30313233343536373839616263646566"}}) {
+  for (const auto& [pass, key] : {std::pair{"lamp", "6c616d70000000000000000000000000"},
+                                  {"0123456789abcdefBEYOND", "30313233343536373839616263646566"}}) {
     for (const char* text : {"", "sixteen letters!", "Đêm hội, a night of lanterns"}) {
       const std::string command =
           fmt::format("openssl enc -aes-128-cbc -K {0} -iv {0} -a -A -in '{1}' -out '{1}.out'", key,
@@ -39,9 +38,11 @@ TEST(Encryption, DecryptReportsOnceAndTrueOnlyOnSuccess) {
 
 TEST(Encryption, AChecksumMustMatch) {
   std::string text;
-  EXPECT_TRUE(Encryption::DecryptWithChecksum(Encryption::EncryptWithChecksum("a,b", "p"), "p", text));
+  EXPECT_TRUE(
+      Encryption::DecryptWithChecksum(Encryption::EncryptWithChecksum("a,b", "p"), "p", text));
   EXPECT_EQ(text, "a,b");
-  for (const std::string& forged : {std::string(",a"), std::string("a"), Encryption::GetMD5Hash("a") + ",b"}) {
+  for (const std::string& forged :
+       {std::string(",a"), std::string("a"), Encryption::GetMD5Hash("a") + ",b"}) {
     EXPECT_FALSE(Encryption::DecryptWithChecksum(Encryption::Encrypt(forged, "p"), "p", text));
   }
 }

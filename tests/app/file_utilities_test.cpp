@@ -33,7 +33,8 @@ TEST_F(DataFiles, AreSavedListedAndReplacedWithTheirFolder) {
 TEST_F(DataFiles, ANameCannotReachOutsideOrWipeTheDataFolder) {
   const std::string outside = folder.Write("outside", "theirs");
   FileUtilities::SaveFile("mine", "kept");
-  for (const std::string& name : {std::string("../outside"), outside, std::string("."), std::string()}) {
+  for (const std::string& name :
+       {std::string("../outside"), outside, std::string("."), std::string()}) {
     EXPECT_EQ(FileUtilities::LoadFile(name), "");
     EXPECT_EQ(FileUtilities::SaveFile("mine", name), "");
     EXPECT_FALSE(FileUtilities::DeleteFile(name));

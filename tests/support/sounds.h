@@ -12,10 +12,9 @@ namespace lumo {
 
 /// A mono clip that holds one level, by which it can be recognised in the output.
 inline AudioClipPtr SteadyClip(float level, float seconds = 1) {
-  return std::make_shared<AudioClip>(
-      std::vector(static_cast<size_t>(seconds * Mixer::kSampleRate),
-                  static_cast<int16_t>(level * 32768)),
-      1, Mixer::kSampleRate);
+  return std::make_shared<AudioClip>(std::vector(static_cast<size_t>(seconds * Mixer::kSampleRate),
+                                                 static_cast<int16_t>(level * 32768)),
+                                     1, Mixer::kSampleRate);
 }
 
 /// The bytes of a 16-bit WAV file.

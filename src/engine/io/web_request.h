@@ -25,8 +25,7 @@ class WebRequest final : public Tracked {
   enum class Content { Bytes, AudioClip, Texture, Bundle };
 
   /// A bundle is checked against `crc`, the CRC-32 of the body, unless that is 0.
-  static WebRequestPtr Get(std::string url, Content content = Content::Bytes,
-                                         uint32_t crc = 0);
+  static WebRequestPtr Get(std::string url, Content content = Content::Bytes, uint32_t crc = 0);
   ~WebRequest() override;
 
   const std::string& Url() const { return m_url; }

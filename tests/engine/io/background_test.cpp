@@ -21,10 +21,13 @@ TEST(BackgroundThreaded, DeliversInOrderToLivingOwnersAndSurvivesAThrow) {
   Background::Run(owner, slow, keep);
   {
     const Tracked shortLived;
-    Background::Run(shortLived, [] { return 2; }, keep);
+    Background::Run(
+        shortLived, [] { return 2; }, keep);
   }
-  Background::Run(owner, []() -> int { throw std::runtime_error("broken"); }, keep);
-  Background::Run(owner, [] { return 4; }, keep);
+  Background::Run(
+      owner, []() -> int { throw std::runtime_error("broken"); }, keep);
+  Background::Run(
+      owner, [] { return 4; }, keep);
 
   Background::Finish();
   EXPECT_TRUE(results.empty());

@@ -18,12 +18,13 @@ TEST(Zip, UnpacksWhatWasPacked) {
 }
 
 TEST(Zip, RefusesDamageEscapesAndBombs) {
-  const std::string good = ZipArchive::Pack({{"a", std::string(600, 'a')}, {"b", std::string(600, 'b')}});
+  const std::string good =
+      ZipArchive::Pack({{"a", std::string(600, 'a')}, {"b", std::string(600, 'b')}});
   std::string flipped = good;
   flipped[34] ^= 0x10;
-  for (const std::string& bad : {std::string(), std::string("not a zip"), good.substr(0, 50), flipped,
-                                 ZipArchive::Pack({{"../up", "x"}}),
-                                 ZipArchive::Pack({{"/root", "x"}})}) {
+  for (const std::string& bad :
+       {std::string(), std::string("not a zip"), good.substr(0, 50), flipped,
+        ZipArchive::Pack({{"../up", "x"}}), ZipArchive::Pack({{"/root", "x"}})}) {
     EXPECT_THROW(ZipArchive{bad}, ZipError) << bad.size();
   }
   EXPECT_NO_THROW(ZipArchive(good, 1200));
