@@ -1,0 +1,100 @@
+#include "content/game_play_utilities.h"
+
+#include "app/download_file_util.h"
+#include "app/file_utilities.h"
+#include "app/util/string_extension.h"
+#include "app/t_system.h"
+#include "audio/sound_manager.h"
+#include "content/tables/song_data_table.h"
+#include "content/tables/song_table.h"
+#include "engine/core/log.h"
+#include "engine/io/paths.h"
+#include "engine/io/web_request.h"
+#include "engine/io/zip.h"
+#include "gameplay/level_generator.h"
+
+namespace lumo {
+namespace {
+
+constexpr float kShortTimeOut = 5, kLongTimeOut = 15;
+constexpr int kRetries = 3;
+constexpr Color kYellow{1, 235 / 255.0f, 4 / 255.0f, 1}, kRed{1, 0, 0, 1};
+
+bool IsWebUrl(std::string_view link) { return link.starts_with("http"); }
+
+/// Empty, which no download accepts, for a link that leaves the streaming folder.
+std::string Locate(const std::string& link) {
+  if (IsWebUrl(link)) return link;
+  const auto path = Paths::Join(Paths::Streaming(), link);
+  if (!path) Log::Error("The link \"{}\" is not under the streaming folder", link);
+  return path ? path->string() : "";
+}
+
+void LoadClip(const std::filesystem::path& file, const GamePlayUtilities::ClipCallback& onClip) {
+  const auto onResult = [onClip, name = file.stem().string()](WebRequestPtr request) {
+    if (!request) return Log::Info("{}", StringExtension::ToColor("LoadSFX failed ", kRed));
+    const auto clip = request->GetAudioClip();
+    if (!clip) return Log::Info("clip null {}", name);
+    onClip(clip, name);
+    Log::Info("load clip {}", name);
+  };
+  DownloadFileUtil::Instance()->OnDownloadFile(DownloadFileType::DownloadAudioClip, "file://" + file.string(), onResult, {}, kShortTimeOut, true, kRetries);
+}
+
+}  // namespace
+
+void GamePlayUtilities::DownloadLevelData(const LevelData::RequestData& requestData, Ref<LevelGenerator> levelGenerator,
+                                          DoneCallback onDone, int maxRetry) const {
+  const auto onResult = [levelGenerator, onDone, isWanted = isWanted](WebRequestPtr request) {
+    if (!request) return onDone(false);
+    const auto onBuilt = [&](bool built) {
+      if (!built) request->Dispose();  // Keeps it out of the cache.
+      onDone(built);
+    };
+    if (isWanted()) return levelGenerator->CreateLevelFromJson(request->Text(), onBuilt);
+    LevelData().CreateLevelFromJsonOnly(request->Text(), onBuilt);
+  };
+  DownloadFileUtil::Instance()->OnDownloadFileCheckCacheVersion(
+      DownloadFileType::DownloadText, Locate(requestData.configPath), requestData.version,
+      fmt::format("level_{}", requestData.ID), onResult, {}, kShortTimeOut, false, maxRetry);
+}
+
+void GamePlayUtilities::DownloadSongMP3(const SongDataVXLData& songData, bool isLocalSong, DoneCallback onDone, int maxRetry) const {
+  const auto onResult = [onDone, isWanted = isWanted](WebRequestPtr request) {
+    if (request && isWanted()) SoundManager::Instance()->LoadSound(TSystem::MAIN_SOUND_NAME, request->GetAudioClip());
+    onDone(request != nullptr);
+  };
+  constexpr auto kType = DownloadFileType::DownloadAudioClip;
+  const std::string& link = songData.LinkMp3;
+  DownloadFileUtil& downloads = *DownloadFileUtil::Instance();
+  if (isLocalSong) {
+    downloads.OnDownloadFile(kType, IsWebUrl(link) ? link : "file://" + link, onResult, {}, kShortTimeOut, true, maxRetry);
+  } else {
+    downloads.OnDownloadFileCheckCacheVersion(kType, Locate(link), songData.Version, fmt::format("mp3_{}", songData.SongDataID),
+                                              onResult, {}, kLongTimeOut, true, kRetries);
+  }
+}
+
+void GamePlayUtilities::LoadSoundEffect(const SongDataData& songData, ClipCallback onClip) {
+  const auto onResult = [onClip](WebRequestPtr request) {
+    if (!request) return;
+    Log::Info("{}", StringExtension::ToColor(fmt::format("LoadSoundEffect {0}", request->Bytes().size()), kYellow));
+    ExtractZipFile(request->Bytes(), "extracted", onClip);
+  };
+  DownloadFileUtil::Instance()->OnDownloadFileCheckCacheVersion(
+      DownloadFileType::DownloadBinary, Locate(songData.SFXGroup), songData.version,
+      fmt::format("SFX_{}", songData.ID), onResult, {}, kLongTimeOut, true, kRetries);
+}
+
+void GamePlayUtilities::ExtractZipFile(std::string_view zipFileData, const std::string& targetDirectory, const ClipCallback& onClip) {
+  if (!FileUtilities::CreateDirectory(targetDirectory, true)) return;
+  FileUtilities::SaveFile(zipFileData, "soundEffects");
+  try {
+    ZipArchive(zipFileData).ExtractTo(FileUtilities::GetWritablePath(targetDirectory));
+  } catch (const ZipError& error) {
+    Log::Error("unzip error {}", error.what());
+  }
+  for (const std::string& file : FileUtilities::GetFiles(targetDirectory)) LoadClip(file, onClip);
+}
+
+}  // namespace lumo

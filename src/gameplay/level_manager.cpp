@@ -1,0 +1,130 @@
+#include "gameplay/level_manager.h"
+
+#include "app/gui/gui_manager.h"
+#include "app/gui/gui_name.h"
+#include "app/t_system.h"
+#include "content/config_manager.h"
+#include "content/tables/song_table.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "gameplay/gameplay.h"
+#include "gameplay/platform_controller.h"
+#include "gameplay/tr_character_controller.h"
+#include "gameplay/tr_effect_controller.h"
+#include "gameplay/tr_vsync_anim.h"
+#include "screens/ui_dialog.h"
+#include "screens/ui_loading.h"
+
+namespace lumo {
+namespace {
+
+constexpr double kAppOpenWindow = 7;
+
+LumoUserData& Record() { return *TSystem::instance()->lumoUserData; }
+
+const LevelDataVXLData& TutorialLevel() {
+  return ConfigManager::Require<LevelDataVXLCollection>().GetTutorialLevel();
+}
+
+}  // namespace
+
+void LevelManager::OnFirstLoadingDone() {
+  BuildCatalogue();
+  if (Record().isFirstTimePlay) return LoadTutorial();
+  StartRoutine(OpenMainMenu());
+}
+
+void LevelManager::BuildCatalogue() {
+  for (const LevelDataVXLData& level : ConfigManager::Require<LevelDataVXLCollection>()) {
+    allLevels.push_back(&level);
+    if (level.GetUnlockType() == UnlockType::FREE) Record().SetFreeLevel(level);
+  }
+}
+
+bool LevelManager::IsAppOpenWindowOver() const { return Time::Real() - AOADelayTime > kAppOpenWindow; }
+
+Routine LevelManager::OpenMainMenu() {
+  co_await WaitUntil([this] { return IsAppOpenWindowOver(); });
+  GUIManager::instance()->HideGUI(GUIName::GUI_UILoadingHandler);
+  GUIManager::instance()->ShowGUI(GUIName::GUI_UIMainMenuHandler);
+}
+
+void LevelManager::LoadTutorial() {
+  currentLevelDetail->levelData = &TutorialLevel();
+  GUIManager::instance()->HideGUI(GUIName::GUI_UILoadingHandler);
+  ShowLoadingScreen(TutorialLevel(), PlayMode::NormalMode, {}, {}, {});
+
+  LoadJsonData([this](bool chartLoaded) {
+    if (!chartLoaded) return;  // The loading screen's own attempt reports that.
+    LoadAudioClip([this](bool audioLoaded) {
+      const auto loading = GUIManager::instance()->GetGUI<UILoading>(GUIName::GUI_UILoadingHandler);
+      if (!loading->IsActiveAndEnabled()) return;  // The player has already been told, and has left.
+      if (!audioLoaded) return loading->ShowPopupError(LoadingStep::LoadAudioClip);
+      ReadChartTotals();
+      ShowTutorial();
+    });
+  });
+}
+
+void LevelManager::ShowTutorial() { LoadSelectedLevel(TutorialLevel(), PlayMode::NormalMode, true); }
+
+void LevelManager::LoadSelectedLevel(const LevelDataVXLData& level, PlayMode playMode, bool isTutorialLevel,
+                                     std::string playerID, std::string enemyID, std::string midID) {
+  if (playMode == PlayMode::NormalMode) Record().SetPlayedLevel(level);
+  allParamData.clear();
+  CurrentLevelDetail& detail = *currentLevelDetail;
+  detail.levelData = &level;
+  detail.playMode = playMode;
+  detail.levelMode = LevelMode::BattleMode;
+  TR_VsyncAnim::Instance()->InitData();
+  if (!isTutorialLevel) ShowLoadingScreen(level, playMode, std::move(playerID), std::move(enemyID), std::move(midID));
+
+  SetBackground(level.BackgroundId);
+  detail.currentDifficulty = static_cast<DifficultyType>(Record().GetLevelDifficulty(level.LevelDataID));
+  detail.currentSpeed = level.GetLevelSpeedData(detail.currentDifficulty);
+  Gameplay::Instance()->platform->LoadPlatformSpeed(detail.currentSpeed);
+  currentMoneyEarned = level.GetLevelMoneyEarnedData(detail.currentDifficulty);
+  detail.currentGameplayMode = level.GetGameplayMode();
+}
+
+void LevelManager::ShowLoadingScreen(const LevelDataVXLData& level, PlayMode playMode, std::string playerID, std::string enemyID, std::string midID) {
+  const UILoading::UIConfig config{LoadingType::LoadLevel, playMode, &level,
+                                   playerID.empty() ? level.PlayerId : playerID,
+                                   enemyID.empty() ? level.EnemyId : enemyID,
+                                   midID.empty() ? level.MidId : midID};
+  GUIManager::instance()->ShowGUI(GUIName::GUI_UILoadingHandler, config);
+}
+
+void LevelManager::StartLevel() { Gameplay::Instance()->OnLoadLevelDone(); }
+
+void LevelManager::SetBackground(const std::string& backgroundID) {
+  const BackgroundConfig* background = backgroundConfig->GetBackgroundByBackgroundID(backgroundID);
+  if (!background) {
+    if (!backgroundID.empty()) Log::Warning("There is no background \"{}\"", backgroundID);
+    return;
+  }
+  currentBG->sprite = background->backgroundSprite;
+  TR_EffectController::Instance()->SetUpCameraFocus(*background);
+}
+
+void LevelManager::ActiveCameraInGame(bool active) {
+  for (const Ref<Camera>& camera : {m_mainCam, m_gameplayCam}) camera->Object().SetActive(active);
+  for (const Ref<Camera>& camera : {m_skinBFCam, m_skinGFCam, m_enemyCam}) camera->Object().SetActive(!active);
+}
+
+float LevelManager::AnimationSpeed() const {
+  const SongDataVXLData* song = currentLevelDetail->GetSongData();
+  return song ? song->BPM / TR_CharacterController::kBaseBpm : 1;
+}
+
+void LevelManager::ShowInterstitial(const std::string&, Action i_callback, const LevelDataVXLData*) {
+  if (i_callback) i_callback();
+}
+
+void LevelManager::ShowRewardedVideo(DoneCallback) {
+  UIDialog::Open(DialogType::OK, "Notice", "No ads available, please try again later!");
+}
+
+}  // namespace lumo

@@ -1,0 +1,63 @@
+#include "scene/stage/stage_content.h"
+
+#include "gameplay/icon_character_controller.h"
+#include "scene/kit/kit.h"
+#include "scene/stage/lanes.h"
+#include "screens/widgets/tr_state_visual_toggle.h"
+
+namespace lumo::stage {
+namespace {
+
+void BuildIcon(ui::Node root, const std::string& art) {
+  const ui::Node head = root.Child("Head");
+  auto& mood = root.Add<tr_StateVisualToggle>();
+  mood.m_on = kit::Picture(head, art + "/icon").Size(72);
+  mood.m_off = kit::Picture(head, art + "/icon_worried").Size(72);
+  mood.m_resetOnAwake = mood.m_defaultValue = true;
+
+  auto& animator = root.Add<Animator>();
+  const Curve beat{{0, 1.12f}, {0.25f, 1, Ease::OutQuad}};
+  animator.states = {{"Beat", MakeClip({0.5f, true, {{"Head", Property::Scale, beat}}})}};
+  root.Add<IconCharacterController>().m_iconAnim = animator;
+}
+
+CharacterConfig Character(Characters id, const std::string& name) {
+  const std::string art = "characters/" + name;
+  return {id, Template("Icon", [art](SceneObject& root) { BuildIcon(root, art); }), Sprites::Get(art + "/icon"), name};
+}
+
+SkinArrowConfig ArrowSkin(Arrows id, const std::string& folder) {
+  const auto art = [&](std::string_view kind, std::string_view name) {
+    return Sprites::Get(fmt::format("play/{}/{}_{}", folder, kind, name));
+  };
+  const auto receptor = [&](std::string_view name) { return std::vector{art("pressed", name), art("rest", name)}; };
+  SkinArrowConfig skin{id, art("note", "up"), receptor("down"), receptor("left"), receptor("right"), receptor("up")};
+  // A chart counts its lanes from the right: the opponent's four, then the player's.
+  for (int i = 7; i >= 0; --i) skin.notes.push_back(art("note", kLanes[i % 4].name));
+  for (int i = 3; i >= 0; --i) skin.tails.push_back(art("tail", kLanes[i].name));
+  skin.tails.push_back(art("tail", "opponent"));
+  skin.tails.push_back(art("tail", "held"));
+  return skin;
+}
+
+}  // namespace
+
+std::shared_ptr<CharacterConfigCollection> MakeCharacterTable() {
+  auto table = std::make_shared<CharacterConfigCollection>();
+  table->records = {Character(Characters::BF, "bf"), Character(Characters::GF, "gf"), Character(Characters::Owl, "owl")};
+  return table;
+}
+
+std::shared_ptr<BackgroundConfigCollection> MakeBackgroundTable() {
+  auto table = std::make_shared<BackgroundConfigCollection>();
+  table->records = {{Backgrounds::Pier, Sprites::Get("stages/pier"), {-6.2f, 10.7f}, {6.2f, 10.7f}, {0, 18.1f}}};
+  return table;
+}
+
+std::shared_ptr<SkinArrowDataCollection> MakeArrowSkinTable() {
+  auto table = std::make_shared<SkinArrowDataCollection>();
+  table->records = {ArrowSkin(Arrows::Arrow, "arrow")};
+  return table;
+}
+
+}  // namespace lumo::stage

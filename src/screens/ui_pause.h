@@ -1,0 +1,15 @@
+// The pause screen: resume, restart or go home.
+#pragma once
+
+#include "app/gui/gui_base.h"
+
+namespace lumo {
+
+class UIPause : public GUIBase {
+ public:
+  void EditorBinding_Resume();
+  void EditorBinding_Restart();
+  void EditorBinding_Home();
+};
+
+}  // namespace lumo
