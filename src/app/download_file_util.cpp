@@ -92,6 +92,7 @@ Routine DownloadFileUtil::Succeed(Attempt attempt, WebRequestPtr request) {
   StartRoutine(UnloadAudioSoon(request));
   attempt.onResult(request);
 
+  if (attempt.fromCache && !request->Succeeded()) attempt.cache->Remove();
   if (!attempt.cache || attempt.fromCache) co_return;
   if (attempt.type == DownloadFileType::DownloadAssetBundle) co_return;
   co_await Seconds(kCacheWriteDelay);

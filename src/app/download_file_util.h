@@ -25,7 +25,7 @@ enum class DownloadFileType {
 class DownloadFileUtil : public SingletonMono<DownloadFileUtil> {
  public:
   /// Runs once, with the finished request, or null on failure. A request that it disposes is not
-  /// written to the cache.
+  /// written to the cache, and is removed from it if it came from there.
   using ResultCallback = std::function<void(WebRequestPtr)>;
   using ProgressCallback = std::function<void(float)>;
 
