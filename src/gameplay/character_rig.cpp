@@ -99,7 +99,6 @@ void Build(SceneObject& root, const Rig& rig) {
   SceneObject& parts = root.AddChild("Parts");
   const float unit = 1 / SpriteRenderer::kDefaultPixelsPerUnit;
   parts.GetTransform().SetLocalScale({rig.isPlayer ? -unit : unit, unit, 1});
-  int order = 0;
   for (const Part& part : rig.parts) {
     const auto [parent, name] = part.SplitPath();
     SceneObject& object = parts.Find(parent)->AddChild(name);
@@ -110,7 +109,6 @@ void Build(SceneObject& root, const Rig& rig) {
     auto& renderer = object.Add<SpriteRenderer>();
     renderer.sprite = part.sprite;
     renderer.pixelsPerUnit = 1;
-    renderer.sortingOrder = ++order;
   }
 
   auto& animator = root.Add<Animator>();

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "engine/object/component.h"
+#include "gameplay/play_enums.h"
 
 namespace lumo {
 
 class Player : public Component {
  public:
-  enum class PlayerState { None, Prepare, Started, Continue, Interrupt, Paused, Finished };
+  using PlayerState = lumo::PlayerState;
 
   PlayerState playerState = PlayerState::None;
   /// In seconds. A float would drift from the music by tens of milliseconds over a song.

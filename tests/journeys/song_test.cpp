@@ -1,0 +1,233 @@
+#include <gmock/gmock.h>
+
+#include "app/gui/gui_manager.h"
+#include "app/gui/gui_name.h"
+#include "app/t_system.h"
+#include "audio/sound_manager.h"
+#include "content/config_manager.h"
+#include "content/tables/song_table.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/time.h"
+#include "engine/io/assets.h"
+#include "engine/io/files.h"
+#include "engine/io/zip.h"
+#include "engine/ui/slider.h"
+#include "gameplay/gameplay.h"
+#include "gameplay/level_generator.h"
+#include "gameplay/level_manager.h"
+#include "gameplay/player.h"
+#include "gameplay/tr_character_controller.h"
+#include "gameplay/tr_vsync_anim.h"
+#include "gameplay/ui_gameplay.h"
+#include "screens/ui_end_game.h"
+#include "services/character_catalogue.h"
+#include "support/http_server.h"
+#include "support/song.h"
+#include "support/sounds.h"
+
+namespace lumo {
+namespace {
+
+using enum LaneKey;
+using namespace GUIName;
+
+constexpr int kTutorial = LevelDataVXLCollection::kTutorialLevelId;
+
+bool Reaches(Song& song, int screen, double seconds = 30) {
+  return song.StepUntil([=] { return Song::IsShown(screen); }, seconds);
+}
+
+/// What a watched video leads to.
+void Revive() {
+  Gameplay::Instance()->OnContinueResult();
+  GUIManager::instance()->GetGUI<UIEndGame>(GUI_UIEndGameHandler)->Hide();
+}
+
+std::vector<ChartNote> Steady(double from, int count) {
+  std::vector<ChartNote> notes;
+  for (int i = 0; i < count; ++i) notes.push_back(Tap(static_cast<LaneKey>(i % 4), from + i * 0.25));
+  return notes;
+}
+
+LevelDataVXLData& TutorialRow() {
+  return const_cast<LevelDataVXLData&>(ConfigManager::Require<LevelDataVXLCollection>().GetTutorialLevel());
+}
+
+SongDataVXLData& TutorialSongRow() { return const_cast<SongDataVXLData&>(TutorialRow().GetSongData()); }
+
+TEST(Song, TheShippedTutorialIsWonWithThreeStarsAndPaysOnce) {
+  Song song({}, {.firstPlay = true, .autoplay = true, .audio = Assets::Bytes("streaming/songs/first_spark.mp3"),
+                 .chart = Assets::Bytes("streaming/songs/first_spark.json")});
+  ASSERT_TRUE(Reaches(song, GUI_UIEndGameHandler, 60));
+  EXPECT_THAT(song.tiers, testing::Each(ScoreTier::SICK));
+  song.Step(2);
+  EXPECT_TRUE(Song::Shows("First Spark"));
+
+  const auto results = GUIManager::instance()->GetGUI<UIEndGame>(GUI_UIEndGameHandler);
+  const LevelManager& levels = *LevelManager::Instance();
+  const auto prize = 2 * static_cast<int64_t>((levels.currentSongtime + 1) / levels.currentSongtime * levels.currentMoneyEarned);
+  song.Click("EditorBinding_NoThanksResult");
+  results->EditorBinding_Home();
+  EXPECT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
+  EXPECT_GT(prize, 0);
+  EXPECT_EQ(Song::Record().coin, prize);
+  EXPECT_EQ(Song::Record().GetLevelStar(kTutorial), 3);
+}
+
+TEST(Song, DoingNothingLosesExceptOnTheFirstPlay) {
+  for (const bool firstPlay : {true, false}) {
+    Song song(Steady(0, 8), {.firstPlay = firstPlay});
+    ASSERT_TRUE(Reaches(song, GUI_UIEndGameHandler));
+    EXPECT_EQ(Song::Shows("YOU WIN"), firstPlay);
+    EXPECT_EQ(song.tiers.size(), firstPlay ? 8u : 5u);
+    if (firstPlay) continue;
+
+    EXPECT_TRUE(Song::Shows("Continue (3)"));
+    song.Step(5);
+    song.Click("EditorBinding_NoThanksRevive");
+    song.Step(2);
+    song.Click("EditorBinding_NoThanksResult");
+    EXPECT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
+    EXPECT_FALSE(Song::IsShown(GUI_UIGameplayHandler));
+    EXPECT_EQ(Song::Record().coin, 0);
+  }
+}
+
+TEST(Song, OffersSixRevivesAndThenOnlyHome) {
+  Song song(Steady(0, 80));
+  for (int offer = 0; offer < 6; ++offer) {
+    ASSERT_TRUE(Reaches(song, GUI_UIEndGameHandler));
+    ASSERT_TRUE(Song::Shows("Continue (3)")) << offer;
+    Revive();
+    EXPECT_EQ(Song::Hud().battleProcess->Value(), 5);
+    song.Step(0.5);
+  }
+  ASSERT_TRUE(Reaches(song, GUI_UIEndGameHandler));
+  EXPECT_FALSE(Song::Shows("Continue (3)"));
+  song.Step(2);
+  song.Click("EditorBinding_Home");
+  EXPECT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
+  EXPECT_EQ(Song::Record().totalLevelsPlayed, 1);
+}
+
+TEST(Song, PauseResumesRestartsAndGoesHome) {
+  Song song(Steady(0, 12));
+  const auto pauseAnd = [&](std::string_view choice) {
+    song.Click("EditorBinding_PauseGame");
+    const double pausedAt = Song::Clock();
+    song.Step(1);
+    EXPECT_EQ(Song::Clock(), pausedAt);
+    song.Click(choice);
+  };
+  song.TapAt(Left, 0);
+  pauseAnd("EditorBinding_Resume");
+  song.TapAt(Down, 0.25);
+  EXPECT_EQ(Song::Hud().PlayerScore(), 40);
+
+  pauseAnd("EditorBinding_Restart");
+  song.Start();
+  song.TapAt(Left, 0);
+  EXPECT_EQ(Song::Hud().PlayerScore(), 20);
+
+  pauseAnd("EditorBinding_Home");
+  EXPECT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
+  EXPECT_FALSE(Song::IsShown(GUI_UIGameplayHandler));
+}
+
+TEST(Song, TheMusicKeepsToTheClockThroughRevivesAndPauses) {
+  constexpr int kRate = 8000;
+  const std::vector<double> clicks{0.5, 3, 6, 179};
+  std::vector<int16_t> samples(180 * kRate);
+  for (const double time : clicks) std::fill_n(&samples[time * kRate], 8, 30000);
+  Song song({Tap(Left, 179.5)}, {.audio = WavOf(AudioClip(samples, 1, kRate)), .prepare = [] { Song::Record().isEnableSFX = false; }});
+
+  std::vector<double> heardAt;
+  song.onFrame = [&] {
+    const auto audio = song.GetHost().FrameAudio();
+    const auto onset = std::ranges::find_if(audio, [](float sample) { return sample > 0.8f; });
+    const double time = Song::Clock() - (audio.end() - onset) / 2.0 / Mixer::kSampleRate;
+    if (onset != audio.end() && (heardAt.empty() || time > heardAt.back() + 0.1)) heardAt.push_back(time);
+  };
+  const auto loseAndRevive = [&] {
+    while (!Gameplay::Instance()->IsPaused()) Gameplay::Instance()->OnPlayerBallMiss();
+    song.Step(0.5);
+    Revive();
+  };
+  loseAndRevive();  // During the lead-in.
+  song.RunTo(1);
+  song.Click("EditorBinding_PauseGame");
+  song.Step(1);
+  song.Click("EditorBinding_Resume");
+  song.RunTo(4);
+  loseAndRevive();
+  song.RunTo(179.2);
+  EXPECT_THAT(heardAt, testing::Pointwise(testing::DoubleNear(0.025), clicks));
+}
+
+TEST(Loading, EachFailureShowsItsNoticeLeadsHomeAndCachesNothingBad) {
+  struct Case {
+    SongOptions options;
+    std::string notice, notCached;
+  };
+  const std::string advice = ".\n Please check your connection";
+  const Case cases[] = {
+      {{.chart = "<html>"}, "Download song data error" + advice, "level_1"},
+      {{.prepare = [] { TutorialSongRow().LinkJson = "../streaming/songs/first_spark.json"; }}, "Download song data error" + advice, "level_1"},
+      {{.audio = "<html>"}, "Download audio error" + advice, "mp3_1"},
+      {{.prepare = [] { TutorialRow().EnemyId = "Nobody"; }}, "Failed to download Nobody"},
+      {{.chart = R"({"gameData":{"notes":[{"name":"lumo","block":1,"param":"e:Nobody"}]}})"}, "Download characters error" + advice}};
+  for (Case test : cases) {
+    SCOPED_TRACE(test.notice);
+    test.options.start = false;
+    test.options.fps = 10;
+    Song song({Tap(Left, 1)}, test.options);
+    ASSERT_TRUE(Reaches(song, GUI_UIDialogHandler, 100));
+    song.Step(2);
+    EXPECT_TRUE(Song::Shows(test.notice));
+    song.Click("EditorBinding_OK");
+    EXPECT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
+    song.Step(10);
+    EXPECT_FALSE(Song::IsShown(GUI_UILoadingHandler) || Song::IsShown(GUI_UIDialogHandler) || Song::IsShown(GUI_UIGameplayHandler));
+    if (test.notCached.empty()) continue;
+    EXPECT_FALSE(files::Exists(song.DataFile(test.notCached)));
+    EXPECT_THAT(Song::Record().m_SongDownLoadedFirstInGame, testing::IsEmpty());
+  }
+}
+
+TEST(Loading, APrefetchFillsTheCacheAndLeavesTheSelectedSongAlone) {
+  Song song({Tap(Left, 9)});
+  LevelManager& levels = *LevelManager::Instance();
+  const auto chart = levels.levelGenerator->levelData;
+  files::Remove(song.DataFile("level_1"));
+  Song::Record().m_SongDownLoadedFirstInGame.clear();
+  SoundManager::Instance()->LoadSound(TSystem::MAIN_SOUND_NAME, SteadyClip(0, 7));
+
+  levels.OnLoadNextSongFirstInGame();
+  song.Step(1);
+  EXPECT_TRUE(files::Exists(song.DataFile("level_1")));
+  EXPECT_THAT(Song::Record().m_SongDownLoadedFirstInGame, testing::Contains(1));
+  EXPECT_EQ(levels.levelGenerator->levelData, chart);
+  EXPECT_EQ(SoundManager::Instance()->GetAudioLength(TSystem::MAIN_SOUND_NAME), 7);
+}
+
+TEST(Loading, ThreadedACharacterComesFromTheRemoteCatalogueOnce) {
+  HttpServer server;
+  server.Serve("/spider.zip", ZipArchive::Pack({{"rig.json", R"({"motion":"singer","parts":[{"path":"Rig","image":"body"}]})"},
+                                                {"body.png", Bitmap({8, 8}, {9, 9, 9, 255}).EncodePng()}}));
+  const auto prepare = [&] {
+    LevelManager& levels = *LevelManager::Instance();
+    auto characters = std::make_shared<CharacterConfigCollection>(*levels.characterConfig);
+    characters->records.insert(characters->records.begin(), {.ID = Characters::Spider, .characterAssetKey = "spider"});
+    levels.characterConfig = characters;
+    levels.characterCatalogue->baseUrl = server.Url("");
+    TutorialRow().EnemyId = "Spider";
+  };
+  Song song({{1, 0, 0, "p:BF-e:Spider"}, OpponentTap(Left, 0.5)}, {.prepare = prepare});
+  song.RunTo(1);
+  EXPECT_EQ(TR_VsyncAnim::Instance()->Enemy()->Object().Name(), "spider");
+  EXPECT_EQ(server.Hits("/spider.zip"), 1);
+  EXPECT_TRUE(files::Exists(song.DataFile("characters/spider.zip")));
+}
+
+}  // namespace
+}  // namespace lumo

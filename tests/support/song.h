@@ -1,0 +1,90 @@
+// Plays a chart of the test's own in the real scene, with real touches.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/host/headless_host.h"
+#include "engine/host/input.h"
+#include "gameplay/play_enums.h"
+#include "support/temp_dir.h"
+
+namespace lumo {
+
+class UIGameplay;
+struct LumoUserData;
+
+struct ChartNote {
+  int line;
+  double time;
+  /// 0 for a short note.
+  double length = 0;
+  std::string param;
+};
+
+inline ChartNote Tap(LaneKey lane, double time, double length = 0) { return {13 - static_cast<int>(lane), time, length}; }
+inline ChartNote OpponentTap(LaneKey lane, double time) { return {9 - static_cast<int>(lane), time}; }
+
+struct SongOptions {
+  /// 1 to 3, for the speeds 16, 20 and 24.
+  int difficulty = 2;
+  int fps = 60;
+  bool firstPlay = false;
+  bool autoplay = false;
+  /// A file's bytes, in place of a second of silence, or of the chart made from the notes.
+  std::optional<std::string> audio, chart;
+  /// Changes the launched game, before its first frame.
+  std::function<void()> prepare;
+  /// False stops once loading has begun.
+  bool start = true;
+};
+
+/// The chart takes the tutorial's place. The test fails on any fault, and on any frame that leaves
+/// a falling note away from (its time - clock) x speed.
+class Song {
+ public:
+  explicit Song(std::vector<ChartNote> notes, SongOptions options = {});
+  ~Song();
+
+  void Frame(double seconds);
+  void Step(double seconds);
+  /// Runs frames until `holds`, and says whether it came to within the time.
+  bool StepUntil(const std::function<bool()>& holds, double seconds = 30);
+  /// Stops one frame short of the frame nearest to that clock time.
+  void RunTo(double time);
+  /// Taps through the first play's prompt, and sits out the count-in.
+  void Start();
+
+  void Press(LaneKey lane);
+  void Release(LaneKey lane);
+  void TapAt(LaneKey lane, double time);
+  /// Presses each of the player's notes on time, and holds it to its end.
+  void PlayPerfectly();
+  void Click(std::string_view button);
+
+  static double Clock();
+  static bool IsShown(int screen);
+  /// Whether a text on the screen reads exactly so.
+  static bool Shows(std::string_view text);
+  static UIGameplay& Hud();
+  static LumoUserData& Record();
+  HeadlessHost& GetHost() { return *m_host; }
+  std::filesystem::path DataFile(const std::string& name) const { return m_folder / "data" / name; }
+
+  /// Every judgement of the player's, in order.
+  std::vector<ScoreTier> tiers;
+  /// Runs after every frame.
+  std::function<void()> onFrame;
+
+ private:
+  void WriteAssets(const SongOptions& options) const;
+
+  TempDir m_folder;
+  std::vector<ChartNote> m_notes;
+  double m_frameLength;
+  std::optional<HeadlessHost> m_host;
+  Tracked m_listener;
+};
+
+}  // namespace lumo
