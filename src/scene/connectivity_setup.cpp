@@ -1,0 +1,21 @@
+#include "scene/connectivity_setup.h"
+
+#include "app/internet_connection_handler.h"
+#include "engine/io/settings.h"
+
+namespace lumo {
+
+void AddConnectivityMonitor(SceneObject& object) {
+  auto& monitor = object.Add<InternetConnectionHandler>();
+  monitor.m_pingTargets = Settings::Strings("network.pingTargets");
+  monitor.m_fallbackPingTarget =
+      Settings::String("network.fallbackPingTarget", monitor.m_fallbackPingTarget);
+  monitor.m_internetPingInterval =
+      Settings::Float("network.pingIntervalSeconds", monitor.m_internetPingInterval);
+  monitor.m_pingTimeOutDuration =
+      Settings::Float("network.pingTimeOutSeconds", monitor.m_pingTimeOutDuration);
+  monitor.m_badPingStrikeThreasdHold =
+      Settings::Int("network.pingStrikes", monitor.m_badPingStrikeThreasdHold);
+}
+
+}  // namespace lumo
