@@ -55,6 +55,7 @@ class Device {
   /// Tests may change it, until the run ends.
   static DeviceInfo& Info();
   /// Made at random for each data folder and kept there, so it says nothing about the machine.
+  /// Headless runs all share one.
   static std::string UniqueIdentifier();
 
   /// A desktop has nothing to shake, so vibrations are only counted.

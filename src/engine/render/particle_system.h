@@ -92,6 +92,8 @@ class ParticleSystem : public Renderer {
     Vec2 position, velocity;
     Color color;
     float size, rotation, spin, age, lifetime;
+    /// Where the object stood at its birth.
+    Vec3 anchor;
   };
 
   void Begin();

@@ -1,0 +1,148 @@
+#include "engine/host/host.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/audio/mixer.h"
+#include "engine/core/log.h"
+#include "engine/core/run.h"
+#include "engine/host/input_feed.h"
+#include "engine/host/simulation.h"
+#include "engine/io/background.h"
+#include "engine/io/network.h"
+#include "engine/io/paths.h"
+#include "engine/io/preferences.h"
+#include "engine/io/settings.h"
+#include "engine/object/scene.h"
+#include "engine/render/backend.h"
+#include "engine/render/camera.h"
+#include "engine/render/font.h"
+#include "engine/ui/ui_frame.h"
+
+namespace lumo {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Refuse(std::string_view problem, const fs::path& path) {
+  throw std::runtime_error(fmt::format("{}: {}", problem, path.string()));
+}
+
+fs::path UserDataFolder() {
+  const char* shared = std::getenv("XDG_DATA_HOME");
+  if (shared && fs::path(shared).is_absolute()) return fs::path(shared) / "lumo";
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) throw std::runtime_error("HOME is not set; name a folder with --data-dir");
+  return fs::path(home) / ".local/share/lumo";
+}
+
+void OpenAssets(const HostOptions& options) {
+  const fs::path folder = options.assetsDir.empty() ? Paths::Assets() : options.assetsDir;
+  if (!Paths::SetAssets(folder)) Refuse("there is no assets folder", folder);
+  if (!fs::is_directory(folder / "fonts")) Refuse("this is not a built assets folder", folder);
+  Font::Get(FontWeight::ExtraBold);
+  try {
+    Settings::Load();
+  } catch (const JsonError& error) {
+    Refuse(fmt::format("the settings are malformed ({})", error.what()), folder / "settings.json");
+  }
+}
+
+void OpenData(const HostOptions& options) {
+  const fs::path folder = options.dataDir.empty() ? UserDataFolder() : options.dataDir;
+  if (!Paths::SetData(folder) || !Log::Open(folder / "lumo.log", options.verbose)) {
+    Refuse("cannot write to the data folder", folder);
+  }
+  const fs::path preferences = folder / "preferences.db";
+  if (!Preferences::Open(preferences)) Refuse("cannot open the preferences", preferences);
+}
+
+void ResetForScreen(DrawList& list) {
+  list.Reset(Screen::Size(), Screen::DisplaySize().x / Screen::Size().x);
+}
+
+void DrawCameras(DrawList& list, const RenderTexturePtr& target) {
+  for (const Camera* camera : Camera::All()) {
+    if (camera->targetTexture == target) Faults::Guard("a camera", [&] { camera->Draw(list); });
+  }
+}
+
+}  // namespace
+
+Host::Teardown::~Teardown() {
+  Scene::Current().Clear();
+  EndRun();
+  Log::Close();
+}
+
+Host::Host(const HostOptions& options) {
+  OpenAssets(options);
+  OpenData(options);
+  Network::SetOffline(options.offline);
+  Application::SetPlatform(options.platform);
+  Screen::SetDisplay(options.size.value_or(HostOptions::kDesignSize), options.safeArea);
+  Log::Info("{} {}", Application::ProductName(), Application::Version());
+}
+
+void Host::Load(const std::function<void(Scene&)>& build) {
+  Scene::Current().Load(build);
+  Faults::Guard("the layout", ui::Layout);
+}
+
+bool Host::Quit() {
+  if (std::exchange(m_hasQuit, true)) return true;
+  Log::Info("The application quits");
+  Application::Quit();
+  Scene::Current().Broadcast(&Component::OnApplicationQuit);
+  // Components also save as they are disabled and destroyed.
+  Preferences::Flush();
+  Scene::Current().Clear();
+  return Preferences::Flush();
+}
+
+void Host::RunFrame(double seconds, Backend* backend) {
+  const bool paused = Application::IsPaused();
+  simulation::BeginFrame(seconds, paused);
+  InputFeed::Current().BeginFrame(seconds);
+  if (!paused) Background::Pump();
+  Faults::Guard("the interface's input", ui::ProcessInput);
+  simulation::Simulate();
+  Faults::Guard("the layout", ui::Layout);
+
+  ResetForScreen(m_overlay);
+  Faults::Guard("the overlay", [&] { ui::DrawOverlay(m_overlay); });
+  if (backend) Draw(*backend);
+
+  simulation::EndFrame();
+  Mixer::Current().Collect();
+}
+
+const DrawList& Host::BatchScreen() {
+  ResetForScreen(m_list);
+  DrawCameras(m_list, nullptr);
+  Faults::Guard("the interface's drawing", [&] { ui::Draw(m_list); });
+  return m_list;
+}
+
+void Host::Draw(Backend& backend) {
+  DrawRenderTextures(backend);
+  backend.Begin(nullptr);
+  backend.Submit(BatchScreen());
+  backend.Submit(m_overlay);
+}
+
+void Host::DrawRenderTextures(Backend& backend) {
+  std::vector<RenderTexturePtr> drawn;
+  for (const Camera* camera : Camera::All()) {
+    const RenderTexturePtr& target = camera->targetTexture;
+    if (!target || std::ranges::count(drawn, target) > 0) continue;
+    drawn.push_back(target);
+    m_list.Reset(target->GetSize());
+    DrawCameras(m_list, target);
+    backend.Begin(target.get());
+    backend.Submit(m_list);
+  }
+}
+
+}  // namespace lumo
