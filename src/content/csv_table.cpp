@@ -1,0 +1,45 @@
+#include "content/csv_table.h"
+
+#include <cmath>
+#include "engine/core/log.h"
+
+namespace lumo::csv {
+
+namespace {
+
+constexpr size_t kHeaderLines = 2;
+
+}  // namespace
+
+bool ForEachRow(std::string_view source, const std::function<void(const Row&)>& read) {
+  const std::string unified = text::Replace(source, "\r\n", "\n");
+  const std::vector<std::string_view> lines = text::Split(unified, '\n');
+  if (lines.size() <= kHeaderLines) return false;
+  try {
+    for (size_t i = kHeaderLines; i < lines.size(); ++i) {
+      if (lines[i].empty()) continue;
+      Row row = text::Split(lines[i], ',');
+      for (std::string_view& field : row) field = text::Trim(field);
+      read(row);
+    }
+    return true;
+  } catch (const std::exception& error) {
+    Log::Error("Shit!Parse error! {}", error.what());
+    return false;
+  }
+}
+
+void Convert(std::string_view field, std::string& value) { value = field; }
+
+void Convert(std::string_view field, int& value) { value = text::Parse<int>(field).value_or(0); }
+
+void Convert(std::string_view field, int64_t& value) { value = text::Parse<int64_t>(field).value_or(0); }
+
+void Convert(std::string_view field, float& value) {
+  value = text::Parse<float>(field).value_or(0.0f);
+  if (!std::isfinite(value)) value = 0;
+}
+
+void Convert(std::string_view field, bool& value) { value = text::Lower(field) == "true"; }
+
+}  // namespace lumo::csv
