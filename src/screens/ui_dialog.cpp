@@ -1,5 +1,6 @@
 #include "screens/ui_dialog.h"
 
+#include "app/game_initial_manager.h"
 #include "app/gui/gui_manager.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/button.h"
@@ -58,6 +59,7 @@ void UIDialog::EditorBinding_ToggleTickBtn() {
 
 void UIDialog::EditorBinding_ClickConfirmBtn() {
   Preferences::SetInt("IronSource_IsChildren", m_tickBtnToggle->IsOn() ? 0 : 1);
+  GameInitialManager::isAgeConfirmDone = true;
   Dismiss();
 }
 
