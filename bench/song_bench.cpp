@@ -11,7 +11,8 @@ namespace {
 void DenseSongFrame(benchmark::State& state) {
   constexpr int kSeconds = 60;
   std::vector<ChartNote> notes{{2, 0, kSeconds}};
-  for (int i = 0; i < 30 * kSeconds; ++i) notes.push_back({6 + i % 8, i / 30.0, i % 3 == 0 ? 0.25 : 0});
+  for (int i = 0; i < 30 * kSeconds; ++i)
+    notes.push_back({6 + i % 8, i / 30.0, i % 3 == 0 ? 0.25 : 0});
   Song song(notes, {.difficulty = 3, .autoplay = true});
   const int pooled = ObjectPool::Find("Note")->Count();
 

@@ -9,9 +9,7 @@ namespace lumo {
 struct SKadsIDData {
   std::vector<std::string> skadid;
 
-  void Fields(auto& field) {
-    field("skadid", skadid);
-  }
+  void Fields(auto& field) { field("skadid", skadid); }
 };
 
 /// One provider's settings document.

@@ -3,6 +3,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+
 #include "engine/core/run.h"
 
 namespace lumo {

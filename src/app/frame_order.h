@@ -1,7 +1,6 @@
 // The components whose OnFrame must run before the rest, in their order.
 #pragma once
 
-
 namespace lumo::frame_order {
 
 inline constexpr int kSongClock = -40;

@@ -1,6 +1,7 @@
 #include "app/input_manager.h"
 
 #include <limits>
+
 #include "engine/object/collider.h"
 #include "engine/render/camera.h"
 
@@ -27,13 +28,16 @@ Vec2 InputManager::GetCursorPos(int fingerId, Vec2 defaultPosition) const {
   return touch.fingerId == INVALID_TOUCH.fingerId ? defaultPosition : touch.position;
 }
 
-Vec3 InputManager::GetRayCastPosition(Vec2 screenPosition, const Camera& camera, const Collider& collider) {
+Vec3 InputManager::GetRayCastPosition(Vec2 screenPosition, const Camera& camera,
+                                      const Collider& collider) {
   const Ray ray = camera.ScreenPointToRay(screenPosition);
   const std::optional<float> distance = collider.Raycast(ray, kRayLength);
-  return distance ? ray.origin + ray.direction * *distance : Vec3(std::numeric_limits<float>::lowest());
+  return distance ? ray.origin + ray.direction * *distance
+                  : Vec3(std::numeric_limits<float>::lowest());
 }
 
-bool InputManager::RayCastOnCollider(Vec2 screenPosition, const Camera& camera, const Collider& collider) {
+bool InputManager::RayCastOnCollider(Vec2 screenPosition, const Camera& camera,
+                                     const Collider& collider) {
   return collider.Raycast(camera.ScreenPointToRay(screenPosition), kRayLength).has_value();
 }
 
@@ -47,8 +51,9 @@ void InputManager::OnFrame() {
     const TouchInfo last = _touches[i] = GetTouchByFinger(touch.fingerId);
     const bool dragging = RaiseEvents(touch, last);
     const bool hiding = last.isHiding && touch.phase != TouchPhase::Began && !touch.IsOver();
-    _touches[i] = {touch.deltaPosition, touch.deltaTime, touch.fingerId, touch.phase,
-                   touch.position, touch.rawPosition, touch.tapCount, dragging, hiding};
+    _touches[i] = {touch.deltaPosition, touch.deltaTime, touch.fingerId,
+                   touch.phase,         touch.position,  touch.rawPosition,
+                   touch.tapCount,      dragging,        hiding};
   }
 }
 

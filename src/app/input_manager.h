@@ -2,6 +2,7 @@
 #pragma once
 
 #include <vector>
+
 #include "app/frame_order.h"
 #include "engine/host/input.h"
 #include "engine/object/component.h"
@@ -47,8 +48,10 @@ class InputManager : public Component {
   Vec2 GetCursorPos(int fingerId, Vec2 defaultPosition) const;
 
   /// Where the camera's ray through the point meets the collider; the lowest floats on a miss.
-  static Vec3 GetRayCastPosition(Vec2 screenPosition, const Camera& camera, const Collider& collider);
-  static bool RayCastOnCollider(Vec2 screenPosition, const Camera& camera, const Collider& collider);
+  static Vec3 GetRayCastPosition(Vec2 screenPosition, const Camera& camera,
+                                 const Collider& collider);
+  static bool RayCastOnCollider(Vec2 screenPosition, const Camera& camera,
+                                const Collider& collider);
 
   void OnFrame() override;
   int FrameOrder() const override { return frame_order::kTouchInput; }

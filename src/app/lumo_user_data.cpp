@@ -32,7 +32,9 @@ void LumoUserData::SetFreeLevel(const LevelDataVXLData& level) {
   AddOnce(m_FreeLevels, level.LevelDataID);
 }
 
-bool LumoUserData::IsFreeSkin(const std::string& skinId) const { return Contains(m_FreeSkins, skinId); }
+bool LumoUserData::IsFreeSkin(const std::string& skinId) const {
+  return Contains(m_FreeSkins, skinId);
+}
 
 void LumoUserData::SetFreeSkin(const std::string& skinId) { AddOnce(m_FreeSkins, skinId); }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <vector>
+
 #include "app/storage/pair_dictionary.h"
 #include "app/storage/storage_data_base.h"
 #include "content/unlock_type.h"
@@ -23,12 +24,12 @@ struct LumoUserData : StorageDataBase {
     int AdsCountToUnlock = 0;
     int AdsWatched = 0;
 
-  void Fields(auto& field) {
-    field("UnlockType", UnlockType);
-    field("CoinToUnlock", CoinToUnlock);
-    field("AdsCountToUnlock", AdsCountToUnlock);
-    field("AdsWatched", AdsWatched);
-  }
+    void Fields(auto& field) {
+      field("UnlockType", UnlockType);
+      field("CoinToUnlock", CoinToUnlock);
+      field("AdsCountToUnlock", AdsCountToUnlock);
+      field("AdsWatched", AdsWatched);
+    }
   };
 
   int64_t coin = 0;

@@ -5,6 +5,7 @@
 #include <deque>
 #include <unordered_map>
 #include <vector>
+
 #include "app/singleton_mono.h"
 
 namespace lumo {

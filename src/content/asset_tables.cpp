@@ -1,9 +1,9 @@
 #include "content/asset_tables.h"
 
-
 namespace lumo {
 
-const BackgroundConfig* BackgroundConfigCollection::GetBackgroundByBackgroundID(std::string_view backgroundID) const {
+const BackgroundConfig* BackgroundConfigCollection::GetBackgroundByBackgroundID(
+    std::string_view backgroundID) const {
   return Find(&BackgroundConfig::backgroundID, backgroundID);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+
 #include "content/content_ids.h"
 #include "engine/object/template.h"
 #include "engine/render/sprite.h"
@@ -18,7 +19,8 @@ struct AssetTable {
  protected:
   template <class Id>
   const Record* Find(Id Record::*id, std::string_view name) const {
-    const auto found = std::ranges::find_if(records, [&](const Record& record) { return NameOf(record.*id) == name; });
+    const auto found = std::ranges::find_if(
+        records, [&](const Record& record) { return NameOf(record.*id) == name; });
     return found == records.end() ? nullptr : &*found;
   }
   /// An empty value when there is no record.

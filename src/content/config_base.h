@@ -58,7 +58,8 @@ class ConfigBase : public ConfigTable {
   /// The first record whose `field` equals `value`, or null.
   template <class Field, class Value>
   const T* Find(Field T::*field, const Value& value) const {
-    const T* found = std::find_if(begin(), end(), [&](const T& record) { return record.*field == value; });
+    const T* found =
+        std::find_if(begin(), end(), [&](const T& record) { return record.*field == value; });
     return found == end() ? nullptr : found;
   }
   /// Throws on a table without records.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
 #include "app/singleton_mono.h"
 #include "content/config_base.h"
 #include "engine/core/text.h"

@@ -1,6 +1,7 @@
 #include "content/csv_table.h"
 
 #include <cmath>
+
 #include "engine/core/log.h"
 
 namespace lumo::csv {
@@ -33,7 +34,9 @@ void Convert(std::string_view field, std::string& value) { value = field; }
 
 void Convert(std::string_view field, int& value) { value = text::Parse<int>(field).value_or(0); }
 
-void Convert(std::string_view field, int64_t& value) { value = text::Parse<int64_t>(field).value_or(0); }
+void Convert(std::string_view field, int64_t& value) {
+  value = text::Parse<int64_t>(field).value_or(0);
+}
 
 void Convert(std::string_view field, float& value) {
   value = text::Parse<float>(field).value_or(0.0f);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <tuple>
+
 #include "app/util/named_enum.h"
 #include "content/config_base.h"
 #include "engine/io/assets.h"

@@ -2,8 +2,8 @@
 
 #include "app/download_file_util.h"
 #include "app/file_utilities.h"
-#include "app/util/string_extension.h"
 #include "app/t_system.h"
+#include "app/util/string_extension.h"
 #include "audio/sound_manager.h"
 #include "content/tables/song_data_table.h"
 #include "content/tables/song_table.h"
@@ -38,13 +38,16 @@ void LoadClip(const std::filesystem::path& file, const GamePlayUtilities::ClipCa
     onClip(clip, name);
     Log::Info("load clip {}", name);
   };
-  DownloadFileUtil::Instance()->OnDownloadFile(DownloadFileType::DownloadAudioClip, "file://" + file.string(), onResult, {}, kShortTimeOut, true, kRetries);
+  DownloadFileUtil::Instance()->OnDownloadFile(DownloadFileType::DownloadAudioClip,
+                                               "file://" + file.string(), onResult, {},
+                                               kShortTimeOut, true, kRetries);
 }
 
 }  // namespace
 
-void GamePlayUtilities::DownloadLevelData(const LevelData::RequestData& requestData, Ref<LevelGenerator> levelGenerator,
-                                          DoneCallback onDone, int maxRetry) const {
+void GamePlayUtilities::DownloadLevelData(const LevelData::RequestData& requestData,
+                                          Ref<LevelGenerator> levelGenerator, DoneCallback onDone,
+                                          int maxRetry) const {
   const auto onResult = [levelGenerator, onDone, isWanted = isWanted](WebRequestPtr request) {
     if (!request) return onDone(false);
     const auto onBuilt = [&](bool built) {
@@ -59,26 +62,31 @@ void GamePlayUtilities::DownloadLevelData(const LevelData::RequestData& requestD
       fmt::format("level_{}", requestData.ID), onResult, {}, kShortTimeOut, false, maxRetry);
 }
 
-void GamePlayUtilities::DownloadSongMP3(const SongDataVXLData& songData, bool isLocalSong, DoneCallback onDone, int maxRetry) const {
+void GamePlayUtilities::DownloadSongMP3(const SongDataVXLData& songData, bool isLocalSong,
+                                        DoneCallback onDone, int maxRetry) const {
   const auto onResult = [onDone, isWanted = isWanted](WebRequestPtr request) {
-    if (request && isWanted()) SoundManager::Instance()->LoadSound(TSystem::MAIN_SOUND_NAME, request->GetAudioClip());
+    if (request && isWanted())
+      SoundManager::Instance()->LoadSound(TSystem::MAIN_SOUND_NAME, request->GetAudioClip());
     onDone(request != nullptr);
   };
   constexpr auto kType = DownloadFileType::DownloadAudioClip;
   const std::string& link = songData.LinkMp3;
   DownloadFileUtil& downloads = *DownloadFileUtil::Instance();
   if (isLocalSong) {
-    downloads.OnDownloadFile(kType, IsWebUrl(link) ? link : "file://" + link, onResult, {}, kShortTimeOut, true, maxRetry);
+    downloads.OnDownloadFile(kType, IsWebUrl(link) ? link : "file://" + link, onResult, {},
+                             kShortTimeOut, true, maxRetry);
   } else {
-    downloads.OnDownloadFileCheckCacheVersion(kType, Locate(link), songData.Version, fmt::format("mp3_{}", songData.SongDataID),
-                                              onResult, {}, kLongTimeOut, true, kRetries);
+    downloads.OnDownloadFileCheckCacheVersion(kType, Locate(link), songData.Version,
+                                              fmt::format("mp3_{}", songData.SongDataID), onResult,
+                                              {}, kLongTimeOut, true, kRetries);
   }
 }
 
 void GamePlayUtilities::LoadSoundEffect(const SongDataData& songData, ClipCallback onClip) {
   const auto onResult = [onClip](WebRequestPtr request) {
     if (!request) return;
-    Log::Info("{}", StringExtension::ToColor(fmt::format("LoadSoundEffect {0}", request->Bytes().size()), kYellow));
+    Log::Info("{}", StringExtension::ToColor(
+                        fmt::format("LoadSoundEffect {0}", request->Bytes().size()), kYellow));
     ExtractZipFile(request->Bytes(), "extracted", onClip);
   };
   DownloadFileUtil::Instance()->OnDownloadFileCheckCacheVersion(
@@ -86,7 +94,9 @@ void GamePlayUtilities::LoadSoundEffect(const SongDataData& songData, ClipCallba
       fmt::format("SFX_{}", songData.ID), onResult, {}, kLongTimeOut, true, kRetries);
 }
 
-void GamePlayUtilities::ExtractZipFile(std::string_view zipFileData, const std::string& targetDirectory, const ClipCallback& onClip) {
+void GamePlayUtilities::ExtractZipFile(std::string_view zipFileData,
+                                       const std::string& targetDirectory,
+                                       const ClipCallback& onClip) {
   if (!FileUtilities::CreateDirectory(targetDirectory, true)) return;
   FileUtilities::SaveFile(zipFileData, "soundEffects");
   try {

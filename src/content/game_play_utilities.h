@@ -24,14 +24,19 @@ class GamePlayUtilities {
   /// Asked when a chart or a song arrives. If it is not wanted by then, it only fills the cache.
   std::function<bool()> isWanted = [] { return true; };
 
-  void DownloadLevelData(const LevelData::RequestData& requestData, Ref<LevelGenerator> levelGenerator,
-                         DoneCallback onDone, int maxRetry) const;
-  void DownloadSongMP3(const SongDataVXLData& songData, bool isLocalSong, DoneCallback onDone, int maxRetry) const;
+  void DownloadLevelData(const LevelData::RequestData& requestData,
+                         Ref<LevelGenerator> levelGenerator, DoneCallback onDone,
+                         int maxRetry) const;
+  void DownloadSongMP3(const SongDataVXLData& songData, bool isLocalSong, DoneCallback onDone,
+                       int maxRetry) const;
 
   // `onClip` runs once for each clip in the archive.
-  static void LoadSFX(const SongDataData& songData, ClipCallback onClip) { LoadSoundEffect(songData, std::move(onClip)); }
+  static void LoadSFX(const SongDataData& songData, ClipCallback onClip) {
+    LoadSoundEffect(songData, std::move(onClip));
+  }
   static void LoadSoundEffect(const SongDataData& songData, ClipCallback onClip);
-  static void ExtractZipFile(std::string_view zipFileData, const std::string& targetDirectory, const ClipCallback& onClip);
+  static void ExtractZipFile(std::string_view zipFileData, const std::string& targetDirectory,
+                             const ClipCallback& onClip);
 };
 
 }  // namespace lumo

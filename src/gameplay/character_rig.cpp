@@ -62,9 +62,10 @@ Vec2 ToPoint(const std::vector<float>& pair) {
 
 Property ReadProperty(const std::string& name) {
   static const std::map<std::string_view, Property> kNames = {
-      {"OffsetX", Property::OffsetX}, {"OffsetY", Property::OffsetY}, {"Rotation", Property::Rotation},
-      {"ScaleX", Property::ScaleX},   {"ScaleY", Property::ScaleY},   {"Scale", Property::Scale},
-      {"Alpha", Property::Alpha},     {"Active", Property::Active}};
+      {"OffsetX", Property::OffsetX},   {"OffsetY", Property::OffsetY},
+      {"Rotation", Property::Rotation}, {"ScaleX", Property::ScaleX},
+      {"ScaleY", Property::ScaleY},     {"Scale", Property::Scale},
+      {"Alpha", Property::Alpha},       {"Active", Property::Active}};
   const auto found = kNames.find(name);
   if (found == kNames.end()) throw JsonError("no property " + name);
   return found->second;
@@ -78,7 +79,8 @@ ClipPtr ReadClip(const Json& json, bool loop) {
       const Vec2 point = ToPoint(FromJson<std::vector<float>>(key));
       keys.push_back({point.x, point.y, Ease::InOutSine});
     }
-    clip.tracks.push_back({"Parts/" + track["path"].AsString(), ReadProperty(track["property"].AsString()), Curve(keys)});
+    clip.tracks.push_back({"Parts/" + track["path"].AsString(),
+                           ReadProperty(track["property"].AsString()), Curve(keys)});
   }
   return MakeClip(std::move(clip));
 }
@@ -115,16 +117,19 @@ void Build(SceneObject& root, const Rig& rig) {
   animator.states = rig.states;
   for (const Animator::State& state : rig.states) {
     const bool idle = state.name == TR_CharacterController::kIdleState;
-    animator.triggers.push_back({idle ? std::string(TR_CharacterController::TRIGGER_IDLE) : state.name, state.name});
+    animator.triggers.push_back(
+        {idle ? std::string(TR_CharacterController::TRIGGER_IDLE) : state.name, state.name});
   }
   auto& controller = root.Add<TR_CharacterController>();
   controller.m_Animator = animator;
   controller.isPlayer = rig.isPlayer;
 }
 
-Template Load(std::string_view name, std::string_view json, const std::function<SpritePtr(const Part&)>& findImage) try {
+Template Load(std::string_view name, std::string_view json,
+              const std::function<SpritePtr(const Part&)>& findImage) try {
   const auto rig = std::make_shared<Rig>(FromJson<Rig>(Json::Parse(json)));
-  if (rig->parts.empty() || rig->parts.size() > kMaxParts) throw JsonError("too few or too many parts");
+  if (rig->parts.empty() || rig->parts.size() > kMaxParts)
+    throw JsonError("too few or too many parts");
   std::set<std::string> paths{""};
   for (Part& part : rig->parts) {
     const auto [parent, own] = part.SplitPath();
@@ -132,7 +137,8 @@ Template Load(std::string_view name, std::string_view json, const std::function<
       throw JsonError("misplaced part " + part.path);
     }
     ToPoint(part.at);
-    if (!part.image.empty() && !(part.sprite = findImage(part))) throw JsonError("no image " + part.image);
+    if (!part.image.empty() && !(part.sprite = findImage(part)))
+      throw JsonError("no image " + part.image);
   }
   rig->states = ReadMotion(rig->motion);
   return Template(std::string(name), [rig](SceneObject& root) { Build(root, *rig); });
@@ -146,14 +152,16 @@ Template Load(std::string_view name, std::string_view json, const std::function<
 Template LoadBuiltIn(std::string_view name) {
   const auto json = Assets::Text(fmt::format("characters/{}.json", name));
   if (!json) return {};
-  return Load(name, *json, [](const Part& part) { return Sprites::Find("characters/" + part.image); });
+  return Load(name, *json,
+              [](const Part& part) { return Sprites::Find("characters/" + part.image); });
 }
 
 Template LoadBundle(std::string_view name, const ZipArchive& bundle) {
   const std::string* json = bundle.Find("rig.json");
   return Load(name, json ? *json : "", [&](const Part& part) {
     const std::string* png = bundle.Find(part.image + ".png");
-    return Sprite::FromTexture(png ? Texture::Decode(*png) : nullptr, {}, ToPoint(part.pivot), kBundleDensity);
+    return Sprite::FromTexture(png ? Texture::Decode(*png) : nullptr, {}, ToPoint(part.pivot),
+                               kBundleDensity);
   });
 }
 

@@ -1,8 +1,9 @@
 // Characters kept as data: a tree of cut-out parts, and a motion that poses them.
 //
 // A rig is drawn facing right and measured in design pixels. Its parts are listed from back to
-// front, each after its parent; one that a pose switches on is drawn over the rest. A motion holds the looping "CharIdle" and the four lane poses, at
-// 120 beats a minute, and is shared by every rig that has the parts it moves.
+// front, each after its parent; one that a pose switches on is drawn over the rest. A motion holds
+// the looping "CharIdle" and the four lane poses, at 120 beats a minute, and is shared by every rig
+// that has the parts it moves.
 #pragma once
 
 #include <string_view>

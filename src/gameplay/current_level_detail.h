@@ -15,7 +15,9 @@ struct CurrentLevelDetail {
   DifficultyType currentDifficulty = DifficultyType::None;
   GameplayMode currentGameplayMode = GameplayMode::None;
 
-  const SongDataVXLData* GetSongData() const { return levelData ? &levelData->GetSongData() : nullptr; }
+  const SongDataVXLData* GetSongData() const {
+    return levelData ? &levelData->GetSongData() : nullptr;
+  }
 };
 
 }  // namespace lumo

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+
 #include "app/singleton_mono.h"
 #include "engine/core/run.h"
 #include "gameplay/play_enums.h"

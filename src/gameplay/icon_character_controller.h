@@ -10,7 +10,9 @@ class IconCharacterController : public Component {
  public:
   Ref<Animator> m_iconAnim;
 
-  void InitAnimation() { m_iconAnim->speed = currentSpeed = LevelManager::Instance()->AnimationSpeed(); }
+  void InitAnimation() {
+    m_iconAnim->speed = currentSpeed = LevelManager::Instance()->AnimationSpeed();
+  }
   void PauseAnim() { m_iconAnim->speed = 0; }
   void ResumeAnim() { m_iconAnim->speed = currentSpeed; }
 

@@ -43,7 +43,9 @@ void LevelManager::BuildCatalogue() {
   }
 }
 
-bool LevelManager::IsAppOpenWindowOver() const { return Time::Real() - AOADelayTime > kAppOpenWindow; }
+bool LevelManager::IsAppOpenWindowOver() const {
+  return Time::Real() - AOADelayTime > kAppOpenWindow;
+}
 
 Routine LevelManager::OpenMainMenu() {
   co_await WaitUntil([this] { return IsAppOpenWindowOver(); });
@@ -60,7 +62,8 @@ void LevelManager::LoadTutorial() {
     if (!chartLoaded) return;  // The loading screen's own attempt reports that.
     LoadAudioClip([this](bool audioLoaded) {
       const auto loading = GUIManager::instance()->GetGUI<UILoading>(GUIName::GUI_UILoadingHandler);
-      if (!loading->IsActiveAndEnabled()) return;  // The player has already been told, and has left.
+      if (!loading->IsActiveAndEnabled())
+        return;  // The player has already been told, and has left.
       if (!audioLoaded) return loading->ShowPopupError(LoadingStep::LoadAudioClip);
       ReadChartTotals();
       ShowTutorial();
@@ -68,10 +71,13 @@ void LevelManager::LoadTutorial() {
   });
 }
 
-void LevelManager::ShowTutorial() { LoadSelectedLevel(TutorialLevel(), PlayMode::NormalMode, true); }
+void LevelManager::ShowTutorial() {
+  LoadSelectedLevel(TutorialLevel(), PlayMode::NormalMode, true);
+}
 
-void LevelManager::LoadSelectedLevel(const LevelDataVXLData& level, PlayMode playMode, bool isTutorialLevel,
-                                     std::string playerID, std::string enemyID, std::string midID) {
+void LevelManager::LoadSelectedLevel(const LevelDataVXLData& level, PlayMode playMode,
+                                     bool isTutorialLevel, std::string playerID,
+                                     std::string enemyID, std::string midID) {
   if (playMode == PlayMode::NormalMode) Record().SetPlayedLevel(level);
   allParamData.clear();
   CurrentLevelDetail& detail = *currentLevelDetail;
@@ -79,18 +85,23 @@ void LevelManager::LoadSelectedLevel(const LevelDataVXLData& level, PlayMode pla
   detail.playMode = playMode;
   detail.levelMode = LevelMode::BattleMode;
   TR_VsyncAnim::Instance()->InitData();
-  if (!isTutorialLevel) ShowLoadingScreen(level, playMode, std::move(playerID), std::move(enemyID), std::move(midID));
+  if (!isTutorialLevel)
+    ShowLoadingScreen(level, playMode, std::move(playerID), std::move(enemyID), std::move(midID));
 
   SetBackground(level.BackgroundId);
-  detail.currentDifficulty = static_cast<DifficultyType>(Record().GetLevelDifficulty(level.LevelDataID));
+  detail.currentDifficulty =
+      static_cast<DifficultyType>(Record().GetLevelDifficulty(level.LevelDataID));
   detail.currentSpeed = level.GetLevelSpeedData(detail.currentDifficulty);
   Gameplay::Instance()->platform->LoadPlatformSpeed(detail.currentSpeed);
   currentMoneyEarned = level.GetLevelMoneyEarnedData(detail.currentDifficulty);
   detail.currentGameplayMode = level.GetGameplayMode();
 }
 
-void LevelManager::ShowLoadingScreen(const LevelDataVXLData& level, PlayMode playMode, std::string playerID, std::string enemyID, std::string midID) {
-  const UILoading::UIConfig config{LoadingType::LoadLevel, playMode, &level,
+void LevelManager::ShowLoadingScreen(const LevelDataVXLData& level, PlayMode playMode,
+                                     std::string playerID, std::string enemyID, std::string midID) {
+  const UILoading::UIConfig config{LoadingType::LoadLevel,
+                                   playMode,
+                                   &level,
                                    playerID.empty() ? level.PlayerId : playerID,
                                    enemyID.empty() ? level.EnemyId : enemyID,
                                    midID.empty() ? level.MidId : midID};
@@ -111,7 +122,8 @@ void LevelManager::SetBackground(const std::string& backgroundID) {
 
 void LevelManager::ActiveCameraInGame(bool active) {
   for (const Ref<Camera>& camera : {m_mainCam, m_gameplayCam}) camera->Object().SetActive(active);
-  for (const Ref<Camera>& camera : {m_skinBFCam, m_skinGFCam, m_enemyCam}) camera->Object().SetActive(!active);
+  for (const Ref<Camera>& camera : {m_skinBFCam, m_skinGFCam, m_enemyCam})
+    camera->Object().SetActive(!active);
 }
 
 float LevelManager::AnimationSpeed() const {
@@ -119,7 +131,8 @@ float LevelManager::AnimationSpeed() const {
   return song ? song->BPM / TR_CharacterController::kBaseBpm : 1;
 }
 
-void LevelManager::ShowInterstitial(const std::string&, Action i_callback, const LevelDataVXLData*) {
+void LevelManager::ShowInterstitial(const std::string&, Action i_callback,
+                                    const LevelDataVXLData*) {
   if (i_callback) i_callback();
 }
 

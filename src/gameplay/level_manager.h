@@ -36,7 +36,8 @@ class LevelManager : public SingletonMono<LevelManager> {
   Ref<SpriteRenderer> currentBG;
   Ref<Camera> m_mainCam, m_gameplayCam, m_skinBFCam, m_skinGFCam, m_enemyCam;
 
-  const std::shared_ptr<CurrentLevelDetail> currentLevelDetail = std::make_shared<CurrentLevelDetail>();
+  const std::shared_ptr<CurrentLevelDetail> currentLevelDetail =
+      std::make_shared<CurrentLevelDetail>();
   /// The playable levels, in table order.
   LevelList allLevels;
   /// The real time at which start-up loading began.
@@ -59,7 +60,8 @@ class LevelManager : public SingletonMono<LevelManager> {
   void OnLoadNextSongFirstInGame();
   /// `level` is a row of the level table. An id left empty is taken from the level.
   void LoadSelectedLevel(const LevelDataVXLData& level, PlayMode playMode, bool isTutorialLevel,
-                         std::string playerID = {}, std::string enemyID = {}, std::string midID = {});
+                         std::string playerID = {}, std::string enemyID = {},
+                         std::string midID = {});
   void ShowTutorial();
   void StartLevel();
   /// An unknown background keeps the current one.
@@ -72,10 +74,18 @@ class LevelManager : public SingletonMono<LevelManager> {
   /// How fast animations run to keep the selected song's beat.
   float AnimationSpeed() const;
 
-  SpritePtr LoadCharacterAvatar(const std::string& id) const { return characterConfig->GetCharacterAvatar(id); }
-  Template LoadCharacterIcon(const std::string& id) const { return characterConfig->GetCharacterIcon(id); }
-  SpritePtr LoadEveryoneSingsItLeftIcon(int songId) const { return everyoneSingsItLevelIconConfig->GetIconLeft(songId); }
-  SpritePtr LoadEveryoneSingsItRightIcon(int songId) const { return everyoneSingsItLevelIconConfig->GetIconRight(songId); }
+  SpritePtr LoadCharacterAvatar(const std::string& id) const {
+    return characterConfig->GetCharacterAvatar(id);
+  }
+  Template LoadCharacterIcon(const std::string& id) const {
+    return characterConfig->GetCharacterIcon(id);
+  }
+  SpritePtr LoadEveryoneSingsItLeftIcon(int songId) const {
+    return everyoneSingsItLevelIconConfig->GetIconLeft(songId);
+  }
+  SpritePtr LoadEveryoneSingsItRightIcon(int songId) const {
+    return everyoneSingsItLevelIconConfig->GetIconRight(songId);
+  }
 
   // Loading. An id that is empty or "null" means no character.
 
@@ -85,11 +95,14 @@ class LevelManager : public SingletonMono<LevelManager> {
   void ReadChartTotals();
   /// Lists the characters that the chart's events name.
   void OnLoadParam();
-  const std::vector<std::string>& ListEveryoneSingsItCharId() const { return m_listEveryoneSingsItCharId; }
+  const std::vector<std::string>& ListEveryoneSingsItCharId() const {
+    return m_listEveryoneSingsItCharId;
+  }
   void DownloadParamCharacterData(const std::string& id, DoneCallback onDone);
   void LoadCharacterInBackground(const std::string& id);
   /// If a character cannot be had, the player is told and the callback never runs.
-  void LoadAllCharacters(const std::string& playerID, const std::string& enemyID, const std::string& midID, DoneCallback onDone);
+  void LoadAllCharacters(const std::string& playerID, const std::string& enemyID,
+                         const std::string& midID, DoneCallback onDone);
   void LoadCharacter(CharacterType type, const std::string& id, DoneCallback onDone);
   /// From the build, or else from the remote catalogue. The template is empty if neither has it.
   void DownloadCharacter(const std::string& id, std::function<void(Template)> onDone);
@@ -100,7 +113,8 @@ class LevelManager : public SingletonMono<LevelManager> {
   // The gates through which screens ask for ads.
 
   /// `i_callback` runs once the ad is over, or at once if there is none.
-  void ShowInterstitial(const std::string& i_location, Action i_callback = {}, const LevelDataVXLData* i_levelData = nullptr);
+  void ShowInterstitial(const std::string& i_location, Action i_callback = {},
+                        const LevelDataVXLData* i_levelData = nullptr);
   /// Without a video the player is told so, and `i_callback` does not run.
   void ShowRewardedVideo(DoneCallback i_callback);
 
@@ -108,12 +122,15 @@ class LevelManager : public SingletonMono<LevelManager> {
   void BuildCatalogue();
   Routine OpenMainMenu();
   void LoadTutorial();
-  void ShowLoadingScreen(const LevelDataVXLData& level, PlayMode playMode, std::string playerID, std::string enemyID, std::string midID);
+  void ShowLoadingScreen(const LevelDataVXLData& level, PlayMode playMode, std::string playerID,
+                         std::string enemyID, std::string midID);
   void PlaceCharacter(CharacterType type, const Template& character);
   /// A loader whose results are used only while that song is the selected one.
   GamePlayUtilities LoaderFor(const SongDataVXLData& song) const;
-  void DownloadChart(const GamePlayUtilities& loader, const SongDataVXLData& song, int retries, DoneCallback onDone);
-  void DownloadAudio(const GamePlayUtilities& loader, const SongDataVXLData& song, int retries, DoneCallback onDone);
+  void DownloadChart(const GamePlayUtilities& loader, const SongDataVXLData& song, int retries,
+                     DoneCallback onDone);
+  void DownloadAudio(const GamePlayUtilities& loader, const SongDataVXLData& song, int retries,
+                     DoneCallback onDone);
 
   std::vector<std::string> m_listEveryoneSingsItCharId;
   int m_maxRetryLoadData = 2;

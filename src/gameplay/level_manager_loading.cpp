@@ -5,6 +5,7 @@
 #include "content/game_play_utilities.h"
 #include "content/tables/character_tables.h"
 #include "content/tables/song_table.h"
+#include "engine/core/run.h"
 #include "engine/core/text.h"
 #include "gameplay/char_anim_controller.h"
 #include "gameplay/character_rig.h"
@@ -35,7 +36,8 @@ GamePlayUtilities LevelManager::LoaderFor(const SongDataVXLData& song) const {
   }};
 }
 
-void LevelManager::DownloadChart(const GamePlayUtilities& loader, const SongDataVXLData& song, int retries, DoneCallback onDone) {
+void LevelManager::DownloadChart(const GamePlayUtilities& loader, const SongDataVXLData& song,
+                                 int retries, DoneCallback onDone) {
   LevelData::RequestData request;
   request.configPath = song.LinkJson;
   request.version = song.Version;
@@ -43,7 +45,8 @@ void LevelManager::DownloadChart(const GamePlayUtilities& loader, const SongData
   loader.DownloadLevelData(request, levelGenerator, TiedTo(this, std::move(onDone)), retries);
 }
 
-void LevelManager::DownloadAudio(const GamePlayUtilities& loader, const SongDataVXLData& song, int retries, DoneCallback onDone) {
+void LevelManager::DownloadAudio(const GamePlayUtilities& loader, const SongDataVXLData& song,
+                                 int retries, DoneCallback onDone) {
   const auto onResult = [onDone, id = song.SongDataID](bool loaded) {
     onDone(loaded);
     if (loaded) TSystem::instance()->lumoUserData->SetSongDownLoadedFirstInGame(id);
@@ -71,7 +74,8 @@ void LevelManager::ReadChartTotals() {
 void LevelManager::OnLoadNextSongFirstInGame() {
   LevelList levels = LevelDataVXLCollection::GetAllExcludeWeekModeLevels(allLevels);
   std::ranges::stable_sort(levels, {}, &LevelDataVXLData::SongDataID);
-  const std::vector<int> fetched = TSystem::instance()->lumoUserData->GetSongDownLoadedFirstInGame();
+  const std::vector<int> fetched =
+      TSystem::instance()->lumoUserData->GetSongDownLoadedFirstInGame();
   const GamePlayUtilities cacheOnly{[] { return false; }};
 
   int taken = 0;
@@ -80,7 +84,8 @@ void LevelManager::OnLoadNextSongFirstInGame() {
     if (++taken > m_maxNumLoadNextSong) break;
     DownloadChart(cacheOnly, level->GetSongData(), m_maxRetryLoadData, [](bool) {});
     DownloadAudio(cacheOnly, level->GetSongData(), m_maxRetryLoadData, [](bool) {});
-    for (const std::string& id : {level->PlayerId, level->EnemyId, level->MidId}) AddOnce(m_listCharID, id);
+    for (const std::string& id : {level->PlayerId, level->EnemyId, level->MidId})
+      AddOnce(m_listCharID, id);
   }
   for (const std::string& id : m_listCharID) LoadCharacterInBackground(id);
 }
@@ -97,7 +102,8 @@ void LevelManager::OnLoadParam() {
 }
 
 void LevelManager::DownloadParamCharacterData(const std::string& id, DoneCallback onDone) {
-  if (id != "null") DownloadCharacter(id, [onDone](const Template& character) { onDone(!!character); });
+  if (id != "null")
+    DownloadCharacter(id, [onDone](const Template& character) { onDone(!!character); });
 }
 
 void LevelManager::LoadCharacterInBackground(const std::string& id) {
@@ -118,14 +124,16 @@ void LevelManager::DownloadCharacter(const std::string& id, std::function<void(T
   if (const Template character = LoadBuiltInCharacter(id)) return onDone(character);
 
   const std::string key = characterConfig->GetCharacterAssetKey(id);
-  characterCatalogue->Load(key, TiedTo(this, [this, key, onDone](const CharacterCatalogue::Bundle& bundle) {
-    const Template character = bundle ? character_rig::LoadBundle(key, *bundle) : Template();
-    if (!character) characterCatalogue->Forget(key);
-    onDone(character);
-  }));
+  characterCatalogue->Load(
+      key, TiedTo(this, [this, key, onDone](const CharacterCatalogue::Bundle& bundle) {
+        const Template character = bundle ? character_rig::LoadBundle(key, *bundle) : Template();
+        if (!character) characterCatalogue->Forget(key);
+        onDone(character);
+      }));
 }
 
-void LevelManager::LoadAllCharacters(const std::string& playerID, const std::string& enemyID, const std::string& midID, DoneCallback onDone) {
+void LevelManager::LoadAllCharacters(const std::string& playerID, const std::string& enemyID,
+                                     const std::string& midID, DoneCallback onDone) {
   const auto onPlaced = [onDone, left = std::make_shared<int>(3)](bool) {
     if (--*left == 0) onDone(true);
   };
@@ -152,7 +160,8 @@ void LevelManager::LoadCharacter(CharacterType type, const std::string& id, Done
 void LevelManager::PlaceCharacter(CharacterType type, const Template& character) {
   TR_VsyncAnim& animation = *TR_VsyncAnim::Instance();
   animation.InitCharacterAnimation(type, charAnimController->CreateCharacter(type, character));
-  if (Gameplay::Instance()->player->GetPlayerState() == Player::PlayerState::Paused) animation.PauseAnim();
+  if (Gameplay::Instance()->player->GetPlayerState() == Player::PlayerState::Paused)
+    animation.PauseAnim();
 }
 
 void LevelManager::ButtonOkDialogOnClick() {

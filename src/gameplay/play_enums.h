@@ -16,7 +16,9 @@ enum class PlayerState { None, Prepare, Started, Continue, Interrupt, Paused, Fi
 /// A receptor's lane, and the index of that lane's animation and glow.
 enum class TypeAnim { Left, Down, Up, Right };
 
-LUMO_NAMED_ENUM(SongStartPlacement, songlist, suggestion, replay, leaderboard, Explore, discover, search, shop, discover_popular, discover_artists, discover_made_for_you, discover_genres, discover_recently_played, discover_favorite)
+LUMO_NAMED_ENUM(SongStartPlacement, songlist, suggestion, replay, leaderboard, Explore, discover,
+                search, shop, discover_popular, discover_artists, discover_made_for_you,
+                discover_genres, discover_recently_played, discover_favorite)
 LUMO_NAMED_ENUM(SongMode, none, endless, normal)
 
 }  // namespace lumo

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "content/config_manager.h"
 #include "content/chart/level_data.h"
+#include "content/config_manager.h"
 #include "content/tables/battle_tables.h"
 #include "engine/core/random.h"
 
@@ -26,7 +26,8 @@ void TR_PvPManager::SetupPvPLevel(const LevelData& chart) {
 }
 
 void TR_PvPManager::FillBag() {
-  const PvPEnemyRates rates = ConfigManager::Require<PvPEnemyDataCollection>().GetPvPEnemyDataByRank(Ranking::III);
+  const PvPEnemyRates rates =
+      ConfigManager::Require<PvPEnemyDataCollection>().GetPvPEnemyDataByRank(Ranking::III);
   const int success = DrawShare(rates.success, m_enemy.totalNotes);
   const int sick = DrawShare(rates.sick, success);
   const int good = DrawShare(rates.good, sick);

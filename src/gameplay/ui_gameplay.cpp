@@ -111,7 +111,9 @@ void UIGameplay::EditorBinding_StartCountDownSong() {
 
 Routine UIGameplay::CountIn() {
   for (int beat = 0; beat < kCountInBeats; ++beat) {
-    co_await WaitUntil([] { return Gameplay::Instance()->player->GetPlayerState() != Player::PlayerState::Paused; });
+    co_await WaitUntil([] {
+      return Gameplay::Instance()->player->GetPlayerState() != Player::PlayerState::Paused;
+    });
     SoundManager::Instance()->PlayIntroSound(beat);
     ShowOnly(startTitleImages, beat - 1);
     co_await Seconds(1);
@@ -164,8 +166,10 @@ void UIGameplay::UpdateEnemyScore(ScoreTier tier, bool) {
 
 void UIGameplay::UpdateIcons() {
   const float bar = battleProcess->Value();
-  if (m_playerIcon) m_playerIcon->Get<tr_StateVisualToggle>()->SetState(bar < battleProcess->MaxValue() - 1);
-  if (m_enemyIcon) m_enemyIcon->Get<tr_StateVisualToggle>()->SetState(bar > battleProcess->MinValue() + 1);
+  if (m_playerIcon)
+    m_playerIcon->Get<tr_StateVisualToggle>()->SetState(bar < battleProcess->MaxValue() - 1);
+  if (m_enemyIcon)
+    m_enemyIcon->Get<tr_StateVisualToggle>()->SetState(bar > battleProcess->MinValue() + 1);
 }
 
 void UIGameplay::DisplayStatus(ScoreTier tier) {
@@ -189,7 +193,8 @@ void UIGameplay::DisplayUIEndGame() {
 }
 
 void UIGameplay::ShowResults(bool won) {
-  const UIEndGame::UIConfig config{m_uiConfig.currentLevelDetail, won, GetProgress(), m_playerScore, m_enemyScore};
+  const UIEndGame::UIConfig config{m_uiConfig.currentLevelDetail, won, GetProgress(), m_playerScore,
+                                   m_enemyScore};
   GUIManager::instance()->ShowGUI(GUIName::GUI_UIEndGameHandler, config);
 }
 

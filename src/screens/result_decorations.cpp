@@ -27,7 +27,8 @@ Routine StarGroup::SetupStarActiveWithAnim(int starNum) {
 
 Routine StarGroup::PlayAnimCoinExplore(int starNum) {
   co_await Seconds(0);
-  const auto count = std::min<std::ptrdiff_t>({starNum, std::ssize(listStarActive), std::ssize(coinExplore)});
+  const auto count =
+      std::min<std::ptrdiff_t>({starNum, std::ssize(listStarActive), std::ssize(coinExplore)});
   for (int i = 0; i < count; ++i) coinExplore[i]->Play();
 }
 
@@ -48,7 +49,10 @@ void EarningCoinEffect::Show() {
 }
 
 void EffectPunch::OnStart() {
-  Sequence(this).Append(tween::PunchScale(Object(), Vec3(0.3f), scaleSpeed, 5, 1)).SetLoops(Tween::kForever, LoopType::Yoyo).SetDelay(1);
+  Sequence(this)
+      .Append(tween::PunchScale(Object(), Vec3(0.3f), scaleSpeed, 5, 1))
+      .SetLoops(Tween::kForever, LoopType::Yoyo)
+      .SetDelay(1);
 }
 
 void UIEndGameAnimController::OnLoseWait() { m_lose->SetInteger("State", 1); }

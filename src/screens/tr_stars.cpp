@@ -16,7 +16,9 @@ void TR_Stars::ResetStars() {
 
 void TR_Stars::SetStar(int starIndex) {
   const Ref<ui::Image> star = starImages.at(starIndex);
-  tween::Scale(star->Object(), Vec3(targetScale), 0.25f).OnComplete([star, lit = starON] { star->sprite = lit; });
+  tween::Scale(star->Object(), Vec3(targetScale), 0.25f).OnComplete([star, lit = starON] {
+    star->sprite = lit;
+  });
 }
 
 }  // namespace lumo

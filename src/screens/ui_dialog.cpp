@@ -59,7 +59,7 @@ void UIDialog::EditorBinding_ToggleTickBtn() {
 
 void UIDialog::EditorBinding_ClickConfirmBtn() {
   Preferences::SetInt("IronSource_IsChildren", m_tickBtnToggle->IsOn() ? 0 : 1);
-  GameInitialManager::isAgeConfirmDone = true;
+  GameInitialManager::Instance()->isAgeConfirmDone = true;
   Dismiss();
 }
 

@@ -41,9 +41,11 @@ int64_t Prize(float progress, int64_t amount) {
 
 std::string Gain(int64_t coins) { return fmt::format("+{0}", coins); }
 
-void ShowSide(const UIEndGame::BattleTexts& texts, NoteType side, int64_t coins, int score, const std::string& name) {
+void ShowSide(const UIEndGame::BattleTexts& texts, NoteType side, int64_t coins, int score,
+              const std::string& name) {
   for (const ScoreTier tier : {ScoreTier::SICK, ScoreTier::GOOD, ScoreTier::BAD, ScoreTier::SHIT}) {
-    texts.percentages[static_cast<int>(tier)]->SetText(TR_PvPManager::Instance()->GetNoteCountPercentage(side, tier));
+    texts.percentages[static_cast<int>(tier)]->SetText(
+        TR_PvPManager::Instance()->GetNoteCountPercentage(side, tier));
   }
   texts.moneyEarned->SetText(Gain(coins));
   texts.score->SetText(std::to_string(score));
@@ -54,7 +56,8 @@ void ShowSide(const UIEndGame::BattleTexts& texts, NoteType side, int64_t coins,
 
 bool UIEndGame::Show(const GUIParams& params) {
   m_leaving = m_paid = false;
-  for (const Ref<SceneObject>& button : {m_homeBtn, m_noThanksBtnRevive, m_noThanksBtnResult, m_pvpHomeButton}) {
+  for (const Ref<SceneObject>& button :
+       {m_homeBtn, m_noThanksBtnRevive, m_noThanksBtnResult, m_pvpHomeButton}) {
     Tween::KillAll(button);
     button->GetTransform().SetLocalScale(0);
   }
@@ -63,7 +66,8 @@ bool UIEndGame::Show(const GUIParams& params) {
     SetGeneralValues();
   }
   StartRoutine(PlayEndGameSound());
-  if (m_uiConfig.winStatus && !Record().isFirstTimePlay) LevelManager::Instance()->ShowInterstitial("Win");
+  if (m_uiConfig.winStatus && !Record().isFirstTimePlay)
+    LevelManager::Instance()->ShowInterstitial("Win");
   return GUIBase::Show(params);
 }
 
@@ -84,7 +88,9 @@ void UIEndGame::SetGeneralValues() {
   if (mode == PlayMode::NormalMode) ShowNormalLayout();
 }
 
-void UIEndGame::SetState(UIState state) { m_uiStateBranches->SetActive(static_cast<int>(state), true); }
+void UIEndGame::SetState(UIState state) {
+  m_uiStateBranches->SetActive(static_cast<int>(state), true);
+}
 
 void UIEndGame::ShowNormalLayout() {
   m_loseScoreText->SetText(std::to_string(m_uiConfig.playerScore));
@@ -106,7 +112,8 @@ void UIEndGame::ShowLoss() {
     reviveCount = 0;
     StartRoutine(GrowIn(m_homeBtn));
   }
-  m_levelProgressText->SetText(fmt::format("{0}%, more to finish", static_cast<int>((1 - m_uiConfig.levelProgress) * 100)));
+  m_levelProgressText->SetText(
+      fmt::format("{0}%, more to finish", static_cast<int>((1 - m_uiConfig.levelProgress) * 100)));
   loseGradientEffect->Play("Lose");
   loseBFAnim->Play("Lose");
   ++reviveCount;
@@ -133,30 +140,36 @@ void UIEndGame::ShowResult() {
   m_coinEarnedText->SetText(Gain(m_playerMoneyEarned));
   RunScoreSlider(*resultScore, resultSlider, resultStars);
   const int songID = m_uiConfig.currentLevelDetail->levelData->SongDataID;
-  m_songNameText->SetText(ConfigManager::Require<SongDataVXLCollection>().GetSongNameByLevelDataID(songID));
+  m_songNameText->SetText(
+      ConfigManager::Require<SongDataVXLCollection>().GetSongNameByLevelDataID(songID));
   StartRoutine(GrowIn(m_noThanksBtnResult));
 }
 
-void UIEndGame::RunScoreSlider(SceneObject& scoreObject, Ref<ui::Slider> slider, Ref<TR_Stars> stars) {
+void UIEndGame::RunScoreSlider(SceneObject& scoreObject, Ref<ui::Slider> slider,
+                               Ref<TR_Stars> stars) {
   scoreObject.SetActive(m_uiConfig.playerScore > 0);
   slider->SetRange(0, LevelManager::Instance()->maxScoreLevel);
   slider->SetValue(0);
   stars->ResetStars();
   m_scoreTween.Kill();
-  m_scoreTween = tween::Value(this, 0.0f, static_cast<float>(m_uiConfig.playerScore), kSliderTime, [slider, stars](float value) {
-    slider->SetValue(value);
-    for (int star = 0; const float ratio : StarRatios()) {
-      if (slider->Value() >= std::trunc(slider->MaxValue() * ratio)) stars->SetStar(star);
-      ++star;
-    }
-  });
+  m_scoreTween = tween::Value(this, 0.0f, static_cast<float>(m_uiConfig.playerScore), kSliderTime,
+                              [slider, stars](float value) {
+                                slider->SetValue(value);
+                                for (int star = 0; const float ratio : StarRatios()) {
+                                  if (slider->Value() >= std::trunc(slider->MaxValue() * ratio))
+                                    stars->SetStar(star);
+                                  ++star;
+                                }
+                              });
 }
 
 void UIEndGame::ShowBattleLayout() {
   LevelManager::Instance()->ActiveCameraInGame(false);
   m_pvpTitleToggle->SetState(m_uiConfig.winStatus);
-  ShowSide(m_playerTexts, NoteType::Player, m_playerMoneyEarned, m_uiConfig.playerScore, Record().playerName);
-  ShowSide(m_enemyTexts, NoteType::Enemy, m_enemyMoneyEarned, m_uiConfig.enemyScore, Record().enemyName);
+  ShowSide(m_playerTexts, NoteType::Player, m_playerMoneyEarned, m_uiConfig.playerScore,
+           Record().playerName);
+  ShowSide(m_enemyTexts, NoteType::Enemy, m_enemyMoneyEarned, m_uiConfig.enemyScore,
+           Record().enemyName);
   StartRoutine(GrowIn(m_pvpHomeButton));
 }
 
@@ -199,7 +212,8 @@ void UIEndGame::EditorBinding_Home() {
 }
 
 void UIEndGame::EditorBinding_AdsClaimButton() {
-  if (Press()) LevelManager::Instance()->ShowRewardedVideo(TiedTo(this, [this](bool) { CountUpFiveFold(); }));
+  if (Press())
+    LevelManager::Instance()->ShowRewardedVideo(TiedTo(this, [this](bool) { CountUpFiveFold(); }));
 }
 
 void UIEndGame::CountUpFiveFold() {
@@ -209,7 +223,9 @@ void UIEndGame::CountUpFiveFold() {
     m_coinEarnedText->SetText(Gain(coins));
     m_playerTexts.moneyEarned->SetText(Gain(coins));
   };
-  tween::Value(this, plain, m_playerMoneyEarned, kCountUpTime, show).OnComplete([this] { BackToHome(); });
+  tween::Value(this, plain, m_playerMoneyEarned, kCountUpTime, show).OnComplete([this] {
+    BackToHome();
+  });
 }
 
 void UIEndGame::EditorBinding_PvPContinue() {
@@ -225,7 +241,8 @@ void UIEndGame::PayAndGoHome() {
   if (!levels.enableUnlockSongs) {
     const int level = m_uiConfig.currentLevelDetail->levelData->LevelDataID;
     const float ratio = m_uiConfig.playerScore / levels.maxScoreLevel;
-    const int stars = std::ranges::count_if(StarRatios(), [=](float needed) { return ratio >= needed; });
+    const int stars =
+        std::ranges::count_if(StarRatios(), [=](float needed) { return ratio >= needed; });
     Record().SetLevelStar(level, std::max(stars, Record().GetLevelStar(level)));
   }
   Record().AddCoin(m_playerMoneyEarned);

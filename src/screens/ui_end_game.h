@@ -35,8 +35,10 @@ class UIEndGame : public GUIBase {
 
   /// Keyed by UIState, and by PlayMode.
   Ref<TR_BranchingActivator> m_uiStateBranches, m_playModeBranches;
-  Ref<ui::Text> m_resultScoreText, m_loseScoreText, m_coinEarnedText, m_levelProgressText, m_songNameText, m_reviveBtnText;
-  Ref<SceneObject> m_homeBtn, m_noThanksBtnRevive, m_noThanksBtnResult, m_pvpHomeButton, m_claimX5Button;
+  Ref<ui::Text> m_resultScoreText, m_loseScoreText, m_coinEarnedText, m_levelProgressText,
+      m_songNameText, m_reviveBtnText;
+  Ref<SceneObject> m_homeBtn, m_noThanksBtnRevive, m_noThanksBtnResult, m_pvpHomeButton,
+      m_claimX5Button;
   Ref<tr_StateVisualToggle> reviveToggle, m_pvpTitleToggle;
   Ref<Animator> loseBFAnim, loseGradientEffect;
   Ref<ParticleSystem> m_winParticle;

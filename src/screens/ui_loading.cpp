@@ -43,7 +43,8 @@ void UILoading::Hide(const GUIParams& params) {
 
 void UILoading::StartLoading() {
   m_branches->SetActive(static_cast<int>(m_uiConfig.levelMode), true);
-  StartRoutine(m_uiConfig.loadingType == LoadingType::LoadLevel ? StartLevelLoading() : StartGameLoading());
+  StartRoutine(m_uiConfig.loadingType == LoadingType::LoadLevel ? StartLevelLoading()
+                                                                : StartGameLoading());
 }
 
 Routine UILoading::StartGameLoading() {
@@ -88,7 +89,8 @@ Routine UILoading::StartLevelLoading() {
   co_await WaitUntil([this] { return m_currentLoadingProgress > LoadingStep::LoadCharacters; });
 
   currentTween.Kill();
-  co_await WaitUntil([levels] { return !Record().isFirstTimePlay || levels->IsAppOpenWindowOver(); });
+  co_await WaitUntil(
+      [levels] { return !Record().isFirstTimePlay || levels->IsAppOpenWindowOver(); });
   UpdateLoadingValue(99);
   co_await WaitUntil([this] { return m_isReadyToStartGame; });
   OpenHud();
@@ -107,14 +109,16 @@ void UILoading::LoadCharacters() {
   if (!m_uiConfig.levelData) return OnLoadCharactersFinish(true);
   if (m_uiConfig.levelData->PlayerId == "BF") m_uiConfig.playerID = Record().currentBFSkinID;
   if (m_uiConfig.levelData->MidId == "GF") m_uiConfig.midID = Record().currentGFSkinID;
-  LevelManager::Instance()->LoadAllCharacters(m_uiConfig.playerID, m_uiConfig.enemyID, m_uiConfig.midID,
+  LevelManager::Instance()->LoadAllCharacters(m_uiConfig.playerID, m_uiConfig.enemyID,
+                                              m_uiConfig.midID,
                                               WhileShown(&UILoading::OnLoadCharactersFinish));
 }
 
 void UILoading::OpenHud() {
   LevelManager& levels = *LevelManager::Instance();
   levels.ActiveCameraInGame(true);
-  const UIGameplay::UIConfig config{levels.currentLevelDetail, m_uiConfig.levelMode, m_uiConfig.playerID, m_uiConfig.enemyID};
+  const UIGameplay::UIConfig config{levels.currentLevelDetail, m_uiConfig.levelMode,
+                                    m_uiConfig.playerID, m_uiConfig.enemyID};
   GUIManager::instance()->ShowGUI(GUIName::GUI_UIGameplayHandler, config);
   Hide({});
 }
@@ -148,8 +152,9 @@ void UILoading::UpdateLoadingValue(int value) {
 void UILoading::OnLoadingProgress(int minimumCap, int maximumCap, float duration) {
   currentTween.Kill();
   UpdateLoadingValue(minimumCap);
-  currentTween = tween::Value(this, minimumCap, maximumCap, duration, [this](int value) { UpdateLoadingValue(value); })
-                     .OnComplete([this] { ShowPopupError(m_currentLoadingProgress); });
+  currentTween = tween::Value(this, minimumCap, maximumCap, duration, [this](int value) {
+                   UpdateLoadingValue(value);
+                 }).OnComplete([this] { ShowPopupError(m_currentLoadingProgress); });
 }
 
 void UILoading::ShowPopupError(LoadingStep step) {

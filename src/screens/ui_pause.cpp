@@ -11,12 +11,14 @@ void UIPause::EditorBinding_Resume() {
 }
 
 void UIPause::EditorBinding_Restart() {
-  LevelManager::Instance()->ShowInterstitial("Restart", [] { Gameplay::Instance()->RestartGame(); });
+  LevelManager::Instance()->ShowInterstitial("Restart",
+                                             [] { Gameplay::Instance()->RestartGame(); });
   Hide();
 }
 
 void UIPause::EditorBinding_Home() {
-  LevelManager::Instance()->ShowInterstitial("Home", [] { Gameplay::Instance()->OnPauseResult(false); });
+  LevelManager::Instance()->ShowInterstitial("Home",
+                                             [] { Gameplay::Instance()->OnPauseResult(false); });
   Hide();
 }
 

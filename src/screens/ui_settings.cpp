@@ -45,7 +45,9 @@ void UISettings::EditorBinding_ToggleVibration() {
   UpdateUI();
 }
 
-void UISettings::EditorBinding_OpenApplication(const std::string& address) { Application::OpenUrl(address); }
+void UISettings::EditorBinding_OpenApplication(const std::string& address) {
+  Application::OpenUrl(address);
+}
 
 void UISettings::EditorBinding_Close() {
   SoundManager::Instance()->PlayClickButtonSound();

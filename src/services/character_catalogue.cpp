@@ -11,7 +11,9 @@ namespace {
 
 /// A key becomes part of a URL and of a file's name.
 bool IsPlain(std::string_view key) {
-  return !key.empty() && std::ranges::all_of(key, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
+  return !key.empty() && std::ranges::all_of(key, [](unsigned char c) {
+    return std::isalnum(c) || c == '_' || c == '-';
+  });
 }
 
 std::filesystem::path CachedCopy(const std::string& key) {
@@ -21,7 +23,8 @@ std::filesystem::path CachedCopy(const std::string& key) {
 }  // namespace
 
 void CharacterCatalogue::Load(const std::string& key, Callback onDone) {
-  if (const auto found = m_bundles.find(key); found != m_bundles.end()) return onDone(found->second);
+  if (const auto found = m_bundles.find(key); found != m_bundles.end())
+    return onDone(found->second);
   if (!IsPlain(key)) return onDone(nullptr);
   StartRoutine(Fetch(key, std::move(onDone)));
 }
@@ -35,13 +38,15 @@ Routine CharacterCatalogue::Fetch(std::string key, Callback onDone) {
   const std::filesystem::path copy = CachedCopy(key);
   const bool cached = onTheWeb && files::Exists(copy);
   const std::string base = onTheWeb ? baseUrl : (Paths::Streaming() / baseUrl).string();
-  const auto request = WebRequest::Get(cached ? copy.string() : base + "/" + key + ".zip", WebRequest::Content::Bundle);
+  const auto request = WebRequest::Get(cached ? copy.string() : base + "/" + key + ".zip",
+                                       WebRequest::Content::Bundle);
   co_await WaitUntil([&] { return request->IsDone(); });
 
   if (request->Succeeded()) {
     m_bundles[key] = request->GetBundle();
     if (onTheWeb && !cached) {
-      Background::Run(this, [copy, bytes = request->Bytes()] { files::Write(copy, bytes); }, [] {});
+      Background::Run(
+          this, [copy, bytes = request->Bytes()] { files::Write(copy, bytes); }, [] {});
     }
   } else if (cached && files::Remove(copy)) {
     co_return Load(key, std::move(onDone));

@@ -1,6 +1,7 @@
 #include "services/notification_center.h"
 
 #include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/run.h"
 

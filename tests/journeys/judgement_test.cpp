@@ -9,10 +9,10 @@
 #include "gameplay/level_generator.h"
 #include "gameplay/level_manager.h"
 #include "gameplay/platform_controller.h"
+#include "gameplay/tr_character_controller.h"
 #include "gameplay/tr_effect_controller.h"
 #include "gameplay/tr_pvp_manager.h"
 #include "gameplay/tr_vsync_anim.h"
-#include "gameplay/tr_character_controller.h"
 #include "gameplay/ui_gameplay.h"
 #include "support/song.h"
 
@@ -27,7 +27,8 @@ using testing::ElementsAre;
 const LevelData& Chart() { return *LevelManager::Instance()->levelGenerator->levelData; }
 
 TEST(Judgement, TierFollowsDistanceFromTheReceptor) {
-  const std::pair<int, int> cases[] = {{0, 20}, {-40, 20}, {70, 10}, {-120, 5}, {130, 5}, {-160, 0}};
+  const std::pair<int, int> cases[] = {{0, 20},   {-40, 20}, {70, 10},
+                                       {-120, 5}, {130, 5},  {-160, 0}};
   std::vector<ChartNote> notes;
   for (size_t i = 0; i < std::size(cases); ++i) notes.push_back(Tap(Left, i));
   Song song(notes, {.fps = 240});
@@ -42,8 +43,17 @@ class PerfectPlay : public testing::TestWithParam<std::tuple<int, int, bool>> {}
 
 TEST_P(PerfectPlay, IsSickOnEveryObject) {
   const auto [fps, difficulty, autoplay] = GetParam();
-  Song song({Tap(Left, 0.2), Tap(Left, 0.45), Tap(Up, 0.45), OpponentTap(Left, 0.5), Tap(Down, 0.7, 0.55),
-             Tap(Right, 0.7, 3.3), Tap(Down, 1.4, 0.25), Tap(Up, 2.9), Tap(Left, 6, 1), {2, 1, 2}, {3, 2.9}},
+  Song song({Tap(Left, 0.2),
+             Tap(Left, 0.45),
+             Tap(Up, 0.45),
+             OpponentTap(Left, 0.5),
+             Tap(Down, 0.7, 0.55),
+             Tap(Right, 0.7, 3.3),
+             Tap(Down, 1.4, 0.25),
+             Tap(Up, 2.9),
+             Tap(Left, 6, 1),
+             {2, 1, 2},
+             {3, 2.9}},
             {.difficulty = difficulty, .fps = fps, .autoplay = autoplay});
   const int pooled = ObjectPool::Find("Note")->Count();
   autoplay ? song.RunTo(7.5) : song.PlayPerfectly();
@@ -57,7 +67,8 @@ TEST_P(PerfectPlay, IsSickOnEveryObject) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Judgement, PerfectPlay,
-                         testing::Combine(testing::Values(30, 60, 144), testing::Values(1, 2, 3), testing::Bool()));
+                         testing::Combine(testing::Values(30, 60, 144), testing::Values(1, 2, 3),
+                                          testing::Bool()));
 
 TEST(Judgement, EachHeadNeedsItsOwnPressAndAnEarlyReleaseMissesTheRest) {
   Song song({Tap(Left, 1), Tap(Left, 1.08), Tap(Up, 2, 0.55)}, {.firstPlay = true});
@@ -88,7 +99,8 @@ TEST(Spawner, ReusedNotesAreListedOnceAndCarryNothingOver) {
   Song song(notes);
   song.onFrame = [] {
     std::set<const Ball*> seen;
-    for (const Ref<Ball>& note : Gameplay::Instance()->platform->ballList) ASSERT_TRUE(seen.insert(note.Get()).second);
+    for (const Ref<Ball>& note : Gameplay::Instance()->platform->ballList)
+      ASSERT_TRUE(seen.insert(note.Get()).second);
   };
   song.PlayPerfectly();
   EXPECT_EQ(song.tiers, std::vector(120, SICK));
@@ -107,7 +119,8 @@ TEST(Spawner, AChartEventSwapsTheSingersAndKeepsTheStageWhenItsBackgroundIsUnkno
 
 TEST(Battle, TheBotPlaysItsBagAndPercentagesFollowTheCounts) {
   std::vector<ChartNote> notes{Tap(Left, 0), Tap(Left, 1), Tap(Left, 2)};
-  for (int i = 0; i < 100; ++i) notes.push_back(OpponentTap(static_cast<LaneKey>(i % 4), 1.5 + i * 0.02));
+  for (int i = 0; i < 100; ++i)
+    notes.push_back(OpponentTap(static_cast<LaneKey>(i % 4), 1.5 + i * 0.02));
   Song song(notes, {.firstPlay = true});
   TR_PvPManager& battle = *TR_PvPManager::Instance();
   EXPECT_EQ(battle.GetNoteCountPercentage(NoteType::Enemy, SICK), "0%");
@@ -119,7 +132,8 @@ TEST(Battle, TheBotPlaysItsBagAndPercentagesFollowTheCounts) {
   EXPECT_EQ(battle.GetNoteCountPercentage(NoteType::Player, SICK), "33.3%");
   EXPECT_EQ(battle.GetNoteCountPercentage(NoteType::Player, SHIT), "66.7%");
   int total = 0;
-  for (const ScoreTier tier : {SICK, GOOD, BAD, SHIT}) total += std::stoi(battle.GetNoteCountPercentage(NoteType::Enemy, tier));
+  for (const ScoreTier tier : {SICK, GOOD, BAD, SHIT})
+    total += std::stoi(battle.GetNoteCountPercentage(NoteType::Enemy, tier));
   EXPECT_EQ(total, 100);
   EXPECT_NE(battle.GetNoteCountPercentage(NoteType::Enemy, SHIT), "0%");
   EXPECT_EQ(TR_PvPManager::GetPercentageValue(49.97f), "50.0%");

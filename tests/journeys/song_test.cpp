@@ -1,3 +1,5 @@
+#include "support/song.h"
+
 #include <gmock/gmock.h>
 
 #include "app/gui/gui_manager.h"
@@ -22,7 +24,6 @@
 #include "screens/ui_end_game.h"
 #include "services/character_catalogue.h"
 #include "support/http_server.h"
-#include "support/song.h"
 #include "support/sounds.h"
 
 namespace lumo {
@@ -45,18 +46,24 @@ void Revive() {
 
 std::vector<ChartNote> Steady(double from, int count) {
   std::vector<ChartNote> notes;
-  for (int i = 0; i < count; ++i) notes.push_back(Tap(static_cast<LaneKey>(i % 4), from + i * 0.25));
+  for (int i = 0; i < count; ++i)
+    notes.push_back(Tap(static_cast<LaneKey>(i % 4), from + i * 0.25));
   return notes;
 }
 
 LevelDataVXLData& TutorialRow() {
-  return const_cast<LevelDataVXLData&>(ConfigManager::Require<LevelDataVXLCollection>().GetTutorialLevel());
+  return const_cast<LevelDataVXLData&>(
+      ConfigManager::Require<LevelDataVXLCollection>().GetTutorialLevel());
 }
 
-SongDataVXLData& TutorialSongRow() { return const_cast<SongDataVXLData&>(TutorialRow().GetSongData()); }
+SongDataVXLData& TutorialSongRow() {
+  return const_cast<SongDataVXLData&>(TutorialRow().GetSongData());
+}
 
 TEST(Song, TheShippedTutorialIsWonWithThreeStarsAndPaysOnce) {
-  Song song({}, {.firstPlay = true, .autoplay = true, .audio = Assets::Bytes("streaming/songs/first_spark.mp3"),
+  Song song({}, {.firstPlay = true,
+                 .autoplay = true,
+                 .audio = Assets::Bytes("streaming/songs/first_spark.mp3"),
                  .chart = Assets::Bytes("streaming/songs/first_spark.json")});
   ASSERT_TRUE(Reaches(song, GUI_UIEndGameHandler, 60));
   EXPECT_THAT(song.tiers, testing::Each(ScoreTier::SICK));
@@ -65,7 +72,8 @@ TEST(Song, TheShippedTutorialIsWonWithThreeStarsAndPaysOnce) {
 
   const auto results = GUIManager::instance()->GetGUI<UIEndGame>(GUI_UIEndGameHandler);
   const LevelManager& levels = *LevelManager::Instance();
-  const auto prize = 2 * static_cast<int64_t>((levels.currentSongtime + 1) / levels.currentSongtime * levels.currentMoneyEarned);
+  const auto prize = 2 * static_cast<int64_t>((levels.currentSongtime + 1) /
+                                              levels.currentSongtime * levels.currentMoneyEarned);
   song.Click("EditorBinding_NoThanksResult");
   results->EditorBinding_Home();
   EXPECT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
@@ -139,14 +147,16 @@ TEST(Song, TheMusicKeepsToTheClockThroughRevivesAndPauses) {
   const std::vector<double> clicks{0.5, 3, 6, 179};
   std::vector<int16_t> samples(180 * kRate);
   for (const double time : clicks) std::fill_n(&samples[time * kRate], 8, 30000);
-  Song song({Tap(Left, 179.5)}, {.audio = WavOf(AudioClip(samples, 1, kRate)), .prepare = [] { Song::Record().isEnableSFX = false; }});
+  Song song({Tap(Left, 179.5)}, {.audio = WavOf(AudioClip(samples, 1, kRate)),
+                                 .prepare = [] { Song::Record().isEnableSFX = false; }});
 
   std::vector<double> heardAt;
   song.onFrame = [&] {
     const auto audio = song.GetHost().FrameAudio();
     const auto onset = std::ranges::find_if(audio, [](float sample) { return sample > 0.8f; });
     const double time = Song::Clock() - (audio.end() - onset) / 2.0 / Mixer::kSampleRate;
-    if (onset != audio.end() && (heardAt.empty() || time > heardAt.back() + 0.1)) heardAt.push_back(time);
+    if (onset != audio.end() && (heardAt.empty() || time > heardAt.back() + 0.1))
+      heardAt.push_back(time);
   };
   const auto loseAndRevive = [&] {
     while (!Gameplay::Instance()->IsPaused()) Gameplay::Instance()->OnPlayerBallMiss();
@@ -172,10 +182,13 @@ TEST(Loading, EachFailureShowsItsNoticeLeadsHomeAndCachesNothingBad) {
   const std::string advice = ".\n Please check your connection";
   const Case cases[] = {
       {{.chart = "<html>"}, "Download song data error" + advice, "level_1"},
-      {{.prepare = [] { TutorialSongRow().LinkJson = "../streaming/songs/first_spark.json"; }}, "Download song data error" + advice, "level_1"},
+      {{.prepare = [] { TutorialSongRow().LinkJson = "../streaming/songs/first_spark.json"; }},
+       "Download song data error" + advice,
+       "level_1"},
       {{.audio = "<html>"}, "Download audio error" + advice, "mp3_1"},
       {{.prepare = [] { TutorialRow().EnemyId = "Nobody"; }}, "Failed to download Nobody"},
-      {{.chart = R"({"gameData":{"notes":[{"name":"lumo","block":1,"param":"e:Nobody"}]}})"}, "Download characters error" + advice}};
+      {{.chart = R"({"gameData":{"notes":[{"name":"lumo","block":1,"param":"e:Nobody"}]}})"},
+       "Download characters error" + advice}};
   for (Case test : cases) {
     SCOPED_TRACE(test.notice);
     test.options.start = false;
@@ -187,7 +200,8 @@ TEST(Loading, EachFailureShowsItsNoticeLeadsHomeAndCachesNothingBad) {
     song.Click("EditorBinding_OK");
     EXPECT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
     song.Step(10);
-    EXPECT_FALSE(Song::IsShown(GUI_UILoadingHandler) || Song::IsShown(GUI_UIDialogHandler) || Song::IsShown(GUI_UIGameplayHandler));
+    EXPECT_FALSE(Song::IsShown(GUI_UILoadingHandler) || Song::IsShown(GUI_UIDialogHandler) ||
+                 Song::IsShown(GUI_UIGameplayHandler));
     if (test.notCached.empty()) continue;
     EXPECT_FALSE(files::Exists(song.DataFile(test.notCached)));
     EXPECT_THAT(Song::Record().m_SongDownLoadedFirstInGame, testing::IsEmpty());
@@ -212,12 +226,15 @@ TEST(Loading, APrefetchFillsTheCacheAndLeavesTheSelectedSongAlone) {
 
 TEST(Loading, ThreadedACharacterComesFromTheRemoteCatalogueOnce) {
   HttpServer server;
-  server.Serve("/spider.zip", ZipArchive::Pack({{"rig.json", R"({"motion":"singer","parts":[{"path":"Rig","image":"body"}]})"},
-                                                {"body.png", Bitmap({8, 8}, {9, 9, 9, 255}).EncodePng()}}));
+  server.Serve("/spider.zip",
+               ZipArchive::Pack(
+                   {{"rig.json", R"({"motion":"singer","parts":[{"path":"Rig","image":"body"}]})"},
+                    {"body.png", Bitmap({8, 8}, {9, 9, 9, 255}).EncodePng()}}));
   const auto prepare = [&] {
     LevelManager& levels = *LevelManager::Instance();
     auto characters = std::make_shared<CharacterConfigCollection>(*levels.characterConfig);
-    characters->records.insert(characters->records.begin(), {.ID = Characters::Spider, .characterAssetKey = "spider"});
+    characters->records.insert(characters->records.begin(),
+                               {.ID = Characters::Spider, .characterAssetKey = "spider"});
     levels.characterConfig = characters;
     levels.characterCatalogue->baseUrl = server.Url("");
     TutorialRow().EnemyId = "Spider";

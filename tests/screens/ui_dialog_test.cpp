@@ -21,6 +21,7 @@ class DialogTest : public testing::Test {
     handler = object.Add<UIDialogHandler>();
     handler->guiTemplateObj = DialogTemplate();
     object.Add<GUIManager>().listHandler = {nullptr, nullptr, handler};
+    object.Add<GameInitialManager>().SetEnabled(false);
   }
 
   static Ref<SceneObject> Find(std::string name) {
@@ -68,11 +69,11 @@ TEST_F(DialogTest, AgeIsConfirmedOnlyWithTheTickOn) {
        {"ClickConfirmBtn", "ToggleTickBtn", "ToggleTickBtn", "ClickConfirmBtn"}) {
     Click(name);
   }
-  EXPECT_FALSE(GameInitialManager::isAgeConfirmDone);
+  EXPECT_FALSE(GameInitialManager::Instance()->isAgeConfirmDone);
 
   Click("ToggleTickBtn");
   Click("ClickConfirmBtn");
-  EXPECT_TRUE(GameInitialManager::isAgeConfirmDone);
+  EXPECT_TRUE(GameInitialManager::Instance()->isAgeConfirmDone);
   EXPECT_EQ(Preferences::GetInt("IronSource_IsChildren", -1), 0);
   EXPECT_EQ(handler->status, GUIStatus::Hidden);
 }

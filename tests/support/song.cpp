@@ -32,7 +32,12 @@ std::string ChartText(const std::vector<ChartNote>& notes) {
   for (const auto& [line, time, length, param] : notes) {
     Json::Array held;
     if (length > 0) held.push_back(Json().Set("timeAppear", time + length));
-    entries.push_back(Json().Set("name", "lumo").Set("block", line).Set("timeAppear", time).Set("param", param).Set("notes", held));
+    entries.push_back(Json()
+                          .Set("name", "lumo")
+                          .Set("block", line)
+                          .Set("timeAppear", time)
+                          .Set("param", param)
+                          .Set("notes", held));
   }
   return Json().Set("gameData", Json().Set("notes", entries)).Dump();
 }
@@ -47,7 +52,8 @@ Song::Song(std::vector<ChartNote> notes, SongOptions options)
   m_host->Load(BuildGameScene);
   Record().SetLevelDifficulty(LevelDataVXLCollection::kTutorialLevelId, options.difficulty);
   LevelManager::Instance()->enableAutoPlay = options.autoplay;
-  Gameplay::Instance()->sig_onPlayerScoreUpdated.Connect(m_listener, [this](ScoreTier tier, bool) { tiers.push_back(tier); });
+  Gameplay::Instance()->sig_onPlayerScoreUpdated.Connect(
+      m_listener, [this](ScoreTier tier, bool) { tiers.push_back(tier); });
   if (options.prepare) options.prepare();
   if (!options.start) return;
   Start();
@@ -57,8 +63,10 @@ Song::Song(std::vector<ChartNote> notes, SongOptions options)
 Song::~Song() { EXPECT_EQ(Faults::Count(), 0) << Faults::Last(); }
 
 void Song::WriteAssets(const SongOptions& options) const {
-  m_folder.Write("assets/streaming/songs/first_spark.json", options.chart.value_or(ChartText(m_notes)));
-  m_folder.Write("assets/streaming/songs/first_spark.mp3", options.audio.value_or(WavOf(*SteadyClip(0))));
+  m_folder.Write("assets/streaming/songs/first_spark.json",
+                 options.chart.value_or(ChartText(m_notes)));
+  m_folder.Write("assets/streaming/songs/first_spark.mp3",
+                 options.audio.value_or(WavOf(*SteadyClip(0))));
   for (const auto& entry : std::filesystem::directory_iterator(Paths::Assets())) {
     const auto name = entry.path().filename();
     if (name != "streaming") std::filesystem::create_symlink(entry, m_folder / "assets" / name);
@@ -76,7 +84,8 @@ void Song::Frame(double seconds) {
 }
 
 void Song::Step(double seconds) {
-  for (long left = std::max(1L, std::lround(seconds / m_frameLength)); left > 0; --left) Frame(m_frameLength);
+  for (long left = std::max(1L, std::lround(seconds / m_frameLength)); left > 0; --left)
+    Frame(m_frameLength);
 }
 
 bool Song::StepUntil(const std::function<bool()>& holds, double seconds) {
@@ -97,7 +106,8 @@ void Song::Start() {
 
 void Song::Press(LaneKey lane) {
   const int index = static_cast<int>(lane);
-  const Vec3 point = LevelManager::Instance()->m_gameplayCam->WorldToScreenPoint({stage::kLanes[index].x, 0, 0});
+  const Vec3 point =
+      LevelManager::Instance()->m_gameplayCam->WorldToScreenPoint({stage::kLanes[index].x, 0, 0});
   InputFeed::Current().Press(Finger(index), point);
 }
 
@@ -128,7 +138,8 @@ void Song::PlayPerfectly() {
 
 void Song::Click(std::string_view button) {
   const auto visible = ui::VisibleObjects();
-  const auto found = std::ranges::find_if(visible, [&](const auto& shown) { return shown.object->Name() == button; });
+  const auto found = std::ranges::find_if(
+      visible, [&](const auto& shown) { return shown.object->Name() == button; });
   ASSERT_NE(found, visible.end()) << button;
   InputFeed::Current().Press(Finger(9), found->rect.Center());
   InputFeed::Current().Release(Finger(9));

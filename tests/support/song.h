@@ -23,8 +23,12 @@ struct ChartNote {
   std::string param;
 };
 
-inline ChartNote Tap(LaneKey lane, double time, double length = 0) { return {13 - static_cast<int>(lane), time, length}; }
-inline ChartNote OpponentTap(LaneKey lane, double time) { return {9 - static_cast<int>(lane), time}; }
+inline ChartNote Tap(LaneKey lane, double time, double length = 0) {
+  return {13 - static_cast<int>(lane), time, length};
+}
+inline ChartNote OpponentTap(LaneKey lane, double time) {
+  return {9 - static_cast<int>(lane), time};
+}
 
 struct SongOptions {
   /// 1 to 3, for the speeds 16, 20 and 24.

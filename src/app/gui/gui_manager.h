@@ -9,8 +9,6 @@ namespace lumo {
 class GUIManager : public GUIManagerBase {
  public:
   static Ref<GUIManager> instance() { return As<GUIManager>(); }
-
-  void OnStart() override;
 };
 
 }  // namespace lumo

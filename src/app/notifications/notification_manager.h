@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+
 #include "app/notifications/notification_for_android.h"
 #include "app/singleton_mono.h"
 
@@ -10,7 +11,9 @@ namespace lumo {
 class NotificationManagerBase : public framework::SingletonMono<NotificationManagerBase> {
  public:
   virtual void InitNotification() { Notifier().InitialLocalNotification(); }
-  virtual void ScheduleNotification(const NotificationData& data) { Notifier().ScheduleNotification(data); }
+  virtual void ScheduleNotification(const NotificationData& data) {
+    Notifier().ScheduleNotification(data);
+  }
   virtual void CancelAllNotification() { Notifier().CancelAllNotification(); }
   virtual bool GetNotificationContent() { return Notifier().GetNotificationContent(); }
 

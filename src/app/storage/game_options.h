@@ -1,7 +1,6 @@
 // The quality settings of each device tier.
 #pragma once
 
-
 namespace lumo {
 
 struct QualityConfigs {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+
 #include "app/util/list_extensions.h"
 
 namespace lumo::SavedData {

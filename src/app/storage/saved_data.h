@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+
 #include "app/storage/storage_data_base.h"
 
 namespace lumo::SavedData {

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+
 #include "engine/core/log.h"
 #include "engine/core/record.h"
 #include "engine/io/preferences.h"

@@ -1,6 +1,5 @@
 #include "app/storage/user_data.h"
 
-
 namespace lumo {
 
 namespace {
@@ -17,7 +16,9 @@ void Save(const std::optional<T>&... records) {
 
 }  // namespace
 
-void UserData::LoadData() { Load(genericData, sessionData, upgradeData, inventoryData, settingData); }
+void UserData::LoadData() {
+  Load(genericData, sessionData, upgradeData, inventoryData, settingData);
+}
 
 void UserData::SaveData() const {
   Save(genericData, sessionData, upgradeData, inventoryData, settingData);

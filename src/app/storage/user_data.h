@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+
 #include "app/storage/saved_data.h"
 #include "engine/object/component.h"
 

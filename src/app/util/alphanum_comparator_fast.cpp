@@ -1,6 +1,7 @@
 #include "app/util/alphanum_comparator_fast.h"
 
 #include <algorithm>
+
 #include "engine/core/text.h"
 
 namespace lumo {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <vector>
+
 #include "engine/core/random.h"
 
 namespace lumo::IListExtensions {

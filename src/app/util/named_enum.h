@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 #include <vector>
+
 #include "engine/core/text.h"
 
 namespace lumo {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 #include <typeinfo>
+
 #include "engine/core/math.h"
 
 namespace lumo {

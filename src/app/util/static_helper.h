@@ -2,6 +2,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/object/component.h"
 
 namespace lumo {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <string>
+
 #include <fmt/format.h>
+
 #include "engine/core/math.h"
 
 namespace lumo::StringExtension {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/core/record.h"
 #include "engine/core/text.h"
@@ -25,14 +26,24 @@ struct ChartError : std::runtime_error {
 
 void CheckTimes(const Note& note) {
   // Written so that a NaN fails too.
-  if (!(std::abs(note.timeAppear) <= kLatestTime)) throw ChartError("a note's time is out of range");
+  if (!(std::abs(note.timeAppear) <= kLatestTime))
+    throw ChartError("a note's time is out of range");
   for (const Note& point : note.notes) CheckTimes(point);
 }
 
 NoteData ToNoteData(Note note) {
   const bool held = !note.notes.empty();
-  const float duration = held ? std::ranges::max_element(note.notes, {}, &Note::timeAppear)->timeAppear - note.timeAppear : LevelData::kTickSeconds;
-  return {note.timeAppear, static_cast<Line>(note.block), std::move(note.notes), note.num, std::move(note.param), held ? NoteData::Type::Long : NoteData::Type::Short, duration};
+  const float duration =
+      held ? std::ranges::max_element(note.notes, {}, &Note::timeAppear)->timeAppear -
+                 note.timeAppear
+           : LevelData::kTickSeconds;
+  return {note.timeAppear,
+          static_cast<Line>(note.block),
+          std::move(note.notes),
+          note.num,
+          std::move(note.param),
+          held ? NoteData::Type::Long : NoteData::Type::Short,
+          duration};
 }
 
 int TicksOnLines(const std::vector<NoteData>& notes, Line first, Line last) {
@@ -47,17 +58,30 @@ int Truncate(float value) { return static_cast<int>(std::clamp<double>(value, IN
 
 }  // namespace
 
-NoteData::NoteData(float time, Line location, std::vector<Note> notes, int num, std::string param, Type type, float duration)
-    : timeAppear(time), location(location), type(type), duration(duration), notes(std::move(notes)), param(std::move(param)), num(num) {}
+NoteData::NoteData(float time, Line location, std::vector<Note> notes, int num, std::string param,
+                   Type type, float duration)
+    : timeAppear(time),
+      location(location),
+      type(type),
+      duration(duration),
+      notes(std::move(notes)),
+      param(std::move(param)),
+      num(num) {}
 
-NoteData::NoteData(float time, Line location, Type type, std::vector<int> soundEffectID, float duration)
-    : timeAppear(time), location(location), type(type), duration(duration), soundEffectID(std::move(soundEffectID)) {}
+NoteData::NoteData(float time, Line location, Type type, std::vector<int> soundEffectID,
+                   float duration)
+    : timeAppear(time),
+      location(location),
+      type(type),
+      duration(duration),
+      soundEffectID(std::move(soundEffectID)) {}
 
 int NoteData::Ticks() const { return std::max(0, Truncate(std::ceil(duration / kTickSeconds))); }
 
 bool LevelData::ConfigData::IsDiagonal(Direction direction) {
   using enum Direction;
-  return direction == DownLeft || direction == DownRight || direction == UpLeft || direction == UpRight;
+  return direction == DownLeft || direction == DownRight || direction == UpLeft ||
+         direction == UpRight;
 }
 
 void LevelData::CreateLevelFromJsonOnly(std::string_view jsonData, const Callback& callback) {
@@ -79,7 +103,8 @@ void LevelData::GetAllNotesFromString(std::string_view dataString, const Callbac
 void LevelData::Build(TWContentTool::ContentRawData track) {
   ReadNotes(std::move(track.notes));
   const NoteData& last = noteList.back();
-  endOfSongTime = std::ceil(last.timeAppear + last.duration) + GamePlayConstant::Instance()->END_SONG_OFFSET;
+  endOfSongTime =
+      std::ceil(last.timeAppear + last.duration) + GamePlayConstant::Instance()->END_SONG_OFFSET;
   offset = static_cast<float>(track.offset);
   bpm = Truncate(track.BPM);
   lpb = Truncate(track.LPB);
@@ -89,7 +114,11 @@ void LevelData::Build(TWContentTool::ContentRawData track) {
 }
 
 void LevelData::ReadNotes(std::vector<Note> notes) {
-  std::erase_if(notes, [](const Note& note) { return !text::Contains(text::Lower(note.name), "lumo"); });
+  std::erase_if(notes,
+                [](const Note& note) { return !text::Contains(text::Lower(note.name), "lumo"); });
+  const size_t dropped = std::erase_if(
+      notes, [](const Note& note) { return note.block > static_cast<int>(Line::Line14); });
+  if (dropped > 0) Log::Warning("Dropped {} notes beyond the last lane", dropped);
   if (notes.empty()) throw ChartError("it has no notes");
   std::ranges::for_each(notes, CheckTimes);
   std::ranges::stable_sort(notes, {}, &Note::timeAppear);
@@ -112,7 +141,9 @@ int LevelData::GetTotalPlayerNotes(const std::vector<NoteData>& notes) {
 
 float LevelData::GetMaxScore(int i_totalNotes) {
   const int64_t sick = GamePlayConstant::Instance()->SICK_HIT;
-  const int64_t sum = std::clamp(i_totalNotes, 0, 10) * sick + std::clamp(i_totalNotes - 10, 0, 40) * (sick * 3 / 2) + std::max(i_totalNotes - 50, 0) * (sick * 2);
+  const int64_t sum = std::clamp(i_totalNotes, 0, 10) * sick +
+                      std::clamp(i_totalNotes - 10, 0, 40) * (sick * 3 / 2) +
+                      std::max(i_totalNotes - 50, 0) * (sick * 2);
   return static_cast<float>(sum * 4 / 5);
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+
 #include "content/chart/chart_document.h"
 #include "gameplay/play_enums.h"
 
@@ -18,11 +19,28 @@ class LevelData {
 
   struct NoteData {
     /// Line7 to Line10 are the opponent's lanes, and Line11 to Line14 the player's.
-    enum class Line { Line1, Line2, Line3, Line4, Line5, Line6, Line7, Line8, Line9, Line10, Line11, Line12, Line13, Line14, Count };
+    enum class Line {
+      Line1,
+      Line2,
+      Line3,
+      Line4,
+      Line5,
+      Line6,
+      Line7,
+      Line8,
+      Line9,
+      Line10,
+      Line11,
+      Line12,
+      Line13,
+      Line14,
+      Count
+    };
     enum class Type { Short, Long };
 
     NoteData() = default;
-    NoteData(float time, Line location, std::vector<TWContentTool::Note> notes, int num, std::string param, Type type, float duration);
+    NoteData(float time, Line location, std::vector<TWContentTool::Note> notes, int num,
+             std::string param, Type type, float duration);
     NoteData(float time, Line location, Type type, std::vector<int> soundEffectID, float duration);
 
     /// The number of scoring objects.
@@ -74,7 +92,21 @@ class LevelData {
     static bool IsDiagonal(Direction direction);
   };
 
-  enum class Semitone { C5 = 72, C5_SHARP, D5, D5_SHARP, E5, F5, F5_SHARP, G5, G5_SHARP, A5, A5_SHARP, B5, C6 };
+  enum class Semitone {
+    C5 = 72,
+    C5_SHARP,
+    D5,
+    D5_SHARP,
+    E5,
+    F5,
+    F5_SHARP,
+    G5,
+    G5_SHARP,
+    A5,
+    A5_SHARP,
+    B5,
+    C6
+  };
 
   /// Is told whether the chart could be used.
   using Callback = std::function<void(bool)>;

@@ -1,6 +1,5 @@
 #include "content/tables/battle_tables.h"
 
-
 namespace lumo {
 
 namespace {

@@ -56,12 +56,14 @@ const LevelDataVXLData& LevelDataVXLCollection::GetTutorialLevel() const {
 }
 
 LevelList LevelDataVXLCollection::GetAllBattleModeLevels(LevelList allLevels) {
-  std::erase_if(allLevels, [](auto* level) { return level->GetGameplayMode() != GameplayMode::BattleMode; });
+  std::erase_if(allLevels,
+                [](auto* level) { return level->GetGameplayMode() != GameplayMode::BattleMode; });
   return allLevels;
 }
 
 LevelList LevelDataVXLCollection::GetAllExcludeWeekModeLevels(LevelList allLevels) {
-  std::erase_if(allLevels, [](auto* level) { return level->GetGameplayMode() == GameplayMode::StoryMode; });
+  std::erase_if(allLevels,
+                [](auto* level) { return level->GetGameplayMode() == GameplayMode::StoryMode; });
   return allLevels;
 }
 

@@ -44,7 +44,10 @@ struct LevelDataVXLData {
   const SongDataVXLData& GetSongData() const;
 
   auto Columns() {
-    return std::tie(LevelDataID, SongDataID, DefaultDifficulty, DefaultUnlockType, CoinToUnlock, Category, Tag, Tab, SpeedEasy, SpeedNormal, SpeedHard, MoneyEarnedEasy, MoneyEarnedNormal, MoneyEarnedHard, Week, Mode, BackgroundId, EnemyId, PlayerId, MidId, IsAllowedInPvP, Avatar);
+    return std::tie(LevelDataID, SongDataID, DefaultDifficulty, DefaultUnlockType, CoinToUnlock,
+                    Category, Tag, Tab, SpeedEasy, SpeedNormal, SpeedHard, MoneyEarnedEasy,
+                    MoneyEarnedNormal, MoneyEarnedHard, Week, Mode, BackgroundId, EnemyId, PlayerId,
+                    MidId, IsAllowedInPvP, Avatar);
   }
 };
 

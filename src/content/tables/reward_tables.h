@@ -23,6 +23,7 @@ struct DailyRewardDataData {
 };
 
 class LuckyWheelDataCollection : public CsvTable<LuckyWheelDataCollection, LuckyWheelDataData> {};
-class DailyRewardDataCollection : public CsvTable<DailyRewardDataCollection, DailyRewardDataData> {};
+class DailyRewardDataCollection : public CsvTable<DailyRewardDataCollection, DailyRewardDataData> {
+};
 
 }  // namespace lumo

@@ -1,6 +1,5 @@
 #include "content/tables/skin_table.h"
 
-
 namespace lumo {
 
 UnlockType SkinDataData::GetUnlockType() const {

@@ -18,7 +18,9 @@ struct SkinDataData {
   UnlockType GetUnlockType() const;
   TypeOfSkin GetSkinType() const;
 
-  auto Columns() { return std::tie(SkinType, SkinID, DefaultUnlockType, CoinToUnlock, AdsCountToUnlock); }
+  auto Columns() {
+    return std::tie(SkinType, SkinID, DefaultUnlockType, CoinToUnlock, AdsCountToUnlock);
+  }
 };
 
 class SkinDataCollection : public CsvTable<SkinDataCollection, SkinDataData> {

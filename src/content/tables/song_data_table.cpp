@@ -1,10 +1,10 @@
 #include "content/tables/song_data_table.h"
 
-
 namespace lumo {
 
 bool SongDataData::IsOthers() const {
-  return !(IsPop() || IsEDM() || IsHipHop() || IsRnB() || IsBlue() || IsElectro() || IsTrap() || IsHouse() || IsRock() || IsClassic() || IsAcoustic());
+  return !(IsPop() || IsEDM() || IsHipHop() || IsRnB() || IsBlue() || IsElectro() || IsTrap() ||
+           IsHouse() || IsRock() || IsClassic() || IsAcoustic());
 }
 
 std::string_view SongDataData::GetDifficultyString() const {

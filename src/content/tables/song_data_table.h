@@ -34,7 +34,10 @@ struct SongDataData {
   std::string_view GetDifficultyString() const;
 
   auto Columns() {
-    return std::tie(ID, qrdID, songName, linkMidi, linkMP3, linkConfig, linkVisualConfig, unlockType, coinToUnlock, nextSongID, version, realDifficulty, singer, SFXGroup, genre, themeVisual, themeNoVisual, Difficulty, SpeedMC, qrd_id_v3, QRDv3_url, songcardID);
+    return std::tie(ID, qrdID, songName, linkMidi, linkMP3, linkConfig, linkVisualConfig,
+                    unlockType, coinToUnlock, nextSongID, version, realDifficulty, singer, SFXGroup,
+                    genre, themeVisual, themeNoVisual, Difficulty, SpeedMC, qrd_id_v3, QRDv3_url,
+                    songcardID);
   }
 
  private:

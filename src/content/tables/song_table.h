@@ -25,7 +25,10 @@ struct SongDataVXLData {
     return ParseEnum<SongDataType>(SongType).value_or(SongDataType::VXLOriginal);
   }
 
-  auto Columns() { return std::tie(SongDataID, SongName, SongType, Singer, CheckLicense, LinkMp3, LinkJson, BPM, Version); }
+  auto Columns() {
+    return std::tie(SongDataID, SongName, SongType, Singer, CheckLicense, LinkMp3, LinkJson, BPM,
+                    Version);
+  }
 };
 
 class SongDataVXLCollection : public CsvTable<SongDataVXLCollection, SongDataVXLData> {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+
 #include "content/csv_table.h"
 
 namespace lumo {

@@ -4,12 +4,10 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/audio/mixer.h"
 #include "engine/core/log.h"
 #include "engine/core/run.h"
 #include "engine/host/input_feed.h"
 #include "engine/host/simulation.h"
-#include "engine/io/background.h"
 #include "engine/io/network.h"
 #include "engine/io/paths.h"
 #include "engine/io/preferences.h"
@@ -105,7 +103,6 @@ void Host::RunFrame(double seconds, Backend* backend) {
   const bool paused = Application::IsPaused();
   simulation::BeginFrame(seconds, paused);
   InputFeed::Current().BeginFrame(seconds);
-  if (!paused) Background::Pump();
   Faults::Guard("the interface's input", ui::ProcessInput);
   simulation::Simulate();
   Faults::Guard("the layout", ui::Layout);
@@ -115,7 +112,6 @@ void Host::RunFrame(double seconds, Backend* backend) {
   if (backend) Draw(*backend);
 
   simulation::EndFrame();
-  Mixer::Current().Collect();
 }
 
 const DrawList& Host::BatchScreen() {

@@ -14,8 +14,8 @@ glm::ivec2 HostOptions::ParseSize(std::string_view text) {
   const glm::ivec2 size(text::Parse<int>(sides.front()).value_or(0),
                         text::Parse<int>(sides.back()).value_or(0));
   if (sides.size() != 2 || size != glm::clamp(size, kMinSide, kMaxSide)) {
-    throw std::runtime_error(fmt::format(
-        "the size \"{}\" is not WIDTHxHEIGHT, each from {} to {}", text, kMinSide, kMaxSide));
+    throw std::runtime_error(fmt::format("the size \"{}\" is not WIDTHxHEIGHT, each from {} to {}",
+                                         text, kMinSide, kMaxSide));
   }
   return size;
 }

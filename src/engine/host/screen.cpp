@@ -45,12 +45,15 @@ void Screen::SetDisplay(glm::ivec2 pixels, SafeInsets insets) {
   if (pixels == surface.display) return;
   surface.display = pixels;
   const int width = std::min(pixels.x, surface.maxWidth.value_or(pixels.x));
-  surface.screen = {width, std::max(1, RoundToInt(static_cast<float>(pixels.y) * width / pixels.x))};
+  surface.screen = {width,
+                    std::max(1, RoundToInt(static_cast<float>(pixels.y) * width / pixels.x))};
 }
 
 glm::ivec2 Screen::DisplaySize() { return TheSurface().display; }
 
-Vec2 Screen::FromDisplay(Vec2 pixel) { return Vec2(pixel.x, DisplaySize().y - pixel.y) / Density(); }
+Vec2 Screen::FromDisplay(Vec2 pixel) {
+  return Vec2(pixel.x, DisplaySize().y - pixel.y) / Density();
+}
 
 Vec2 Screen::ToDisplay(Vec2 point) { return Vec2(point.x, Height() - point.y) * Density(); }
 

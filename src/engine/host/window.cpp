@@ -146,7 +146,8 @@ void Window::HandleMouse(const SDL_Event& event) {
   InputFeed& feed = InputFeed::Current();
   feed.Move({Kind::Mouse}, point);
   if (moved || event.button.button != SDL_BUTTON_LEFT) return;
-  event.type == SDL_MOUSEBUTTONDOWN ? feed.Press({Kind::Mouse}, point) : feed.Release({Kind::Mouse});
+  event.type == SDL_MOUSEBUTTONDOWN ? feed.Press({Kind::Mouse}, point)
+                                    : feed.Release({Kind::Mouse});
 }
 
 void Window::HandleFinger(const SDL_Event& event) {

@@ -143,7 +143,8 @@ void DrawList::AddCell(const Sprite* sprite, const Placement& placement, Span x,
                        Pixel color) {
   static const TexturePtr kNoTexture;
   const std::optional<Vec2> whiteUv = Extend(sprite ? sprite->texture : kNoTexture, 6);
-  const Vec2 from = sprite ? sprite->Uv({x.fromFraction, y.fromFraction}) : whiteUv.value_or(Vec2());
+  const Vec2 from =
+      sprite ? sprite->Uv({x.fromFraction, y.fromFraction}) : whiteUv.value_or(Vec2());
   const Vec2 to = sprite ? sprite->Uv({x.toFraction, y.toFraction}) : from;
 
   for (int index : kQuadIndices) m_indices.push_back(m_vertices.size() + index);

@@ -92,7 +92,8 @@ GlyphImage Font::Rasterise(int glyph, float pixelSize, float outline) const {
 
   // The outermost pixels stay clear, so that filtering never reaches a neighbouring glyph.
   const int margin = static_cast<int>(std::ceil(outline)) + 1;
-  GlyphImage image{left - margin, margin - top, right - left + 2 * margin, bottom - top + 2 * margin};
+  GlyphImage image{left - margin, margin - top, right - left + 2 * margin,
+                   bottom - top + 2 * margin};
   image.coverage.resize(image.width * image.height);
   stbtt_MakeGlyphBitmap(&m_face->info, &image.coverage[margin * image.width + margin], right - left,
                         bottom - top, image.width, scale, scale, glyph);

@@ -23,7 +23,8 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(FontWeight weight, int glyph, int raste
   const uint64_t key = static_cast<uint64_t>(weight) << 48 | static_cast<uint64_t>(glyph) << 32 |
                        rasterSize << 16 | halfPixels;
   if (const auto found = m_entries.find(key); found != m_entries.end()) return found->second;
-  Entry entry = Store(Font::Get(weight).Rasterise(glyph, rasterSize, halfPixels / 2.0f), rasterSize);
+  Entry entry =
+      Store(Font::Get(weight).Rasterise(glyph, rasterSize, halfPixels / 2.0f), rasterSize);
   return m_entries[key] = std::move(entry);
 }
 
@@ -39,7 +40,8 @@ GlyphAtlas::Entry GlyphAtlas::Store(const GlyphImage& image, int rasterSize) {
   const Vec2 corner(image.left, image.top - image.height), size(image.width, image.height);
   const float em = rasterSize, side = kPageSide;
   return {m_page, Rect::FromCorners(corner / em, (corner + size) / em),
-          Vec2(place.x, place.y + place.height) / side, Vec2(place.x + place.width, place.y) / side};
+          Vec2(place.x, place.y + place.height) / side,
+          Vec2(place.x + place.width, place.y) / side};
 }
 
 PixelRect GlyphAtlas::Reserve(int width, int height) {

@@ -77,8 +77,9 @@ void SdlBackend::Submit(const DrawList& list) {
 
     // SDL's software renderer has no custom modes, and makes do with the straight one.
     const auto mode = batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    const bool premultiplied = texture && batch.texture->IsRenderTarget() &&
-                               SDL_SetTextureBlendMode(texture, PremultipliedMode(batch.blend)) == 0;
+    const bool premultiplied =
+        texture && batch.texture->IsRenderTarget() &&
+        SDL_SetTextureBlendMode(texture, PremultipliedMode(batch.blend)) == 0;
     if (texture && !premultiplied) SDL_SetTextureBlendMode(texture, mode);
     SDL_SetRenderDrawBlendMode(renderer, mode);
 
@@ -118,12 +119,13 @@ SDL_Texture* SdlBackend::Upload(Texture& texture) {
 
 SDL_Texture* SdlBackend::Create(Texture& texture) {
   const bool isTarget = texture.IsRenderTarget();
-  SDL_Texture* created = SDL_CreateTexture(
-      m_renderer.get(), SDL_PIXELFORMAT_RGBA32,
-      isTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, texture.Width(),
-      texture.Height());
+  SDL_Texture* created =
+      SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                        isTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
+                        texture.Width(), texture.Height());
   if (!created) {
-    Log::Error("Cannot make a {}x{} texture: {}", texture.Width(), texture.Height(), SDL_GetError());
+    Log::Error("Cannot make a {}x{} texture: {}", texture.Width(), texture.Height(),
+               SDL_GetError());
     return nullptr;
   }
   SDL_UpdateTexture(created, nullptr, texture.Pixels().pixels.data(),

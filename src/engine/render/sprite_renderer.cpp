@@ -16,7 +16,8 @@ Rect SpriteRenderer::Bounds() const {
   const Rect local = LocalBounds();
   const Mat4& matrix = GetTransform().Matrix();
   const Vec2 center = matrix * Vec4(local.Center(), 0, 1);
-  const Vec2 reach = (glm::abs(matrix[0] * local.width) + glm::abs(matrix[1] * local.height)) / 2.0f;
+  const Vec2 reach =
+      (glm::abs(matrix[0] * local.width) + glm::abs(matrix[1] * local.height)) / 2.0f;
   return Rect::FromCorners(center - reach, center + reach);
 }
 

@@ -5,8 +5,8 @@
 #include "gameplay/game_play_constant.h"
 #include "gameplay/level_manager.h"
 #include "scene/kit/kit.h"
+#include "scene/screens/screen_order.h"
 #include "scene/screens/song_templates.h"
-#include "scene/sorting_orders.h"
 #include "screens/tr_stars.h"
 #include "screens/ui_end_game.h"
 #include "screens/widgets/tr_branching_activator.h"
@@ -19,7 +19,10 @@ namespace {
 constexpr float kTitleY = 380, kSubtitleY = 324, kPanelY = -138, kButtonY = -334, kDeclineY = -418;
 
 ui::Node Banner(ui::Node parent, std::string_view words, Color color) {
-  return kit::Label(parent, words, kit::kBanner.Colored(color)).Width(500).At(0, kTitleY).With<kit::PopIn>();
+  return kit::Label(parent, words, kit::kBanner.Colored(color))
+      .Width(500)
+      .At(0, kTitleY)
+      .With<kit::PopIn>();
 }
 
 ui::Node WorriedFirefly(ui::Node parent) {
@@ -74,20 +77,28 @@ ParticleSystem& AddConfetti(ui::Node parent) {
 
 ui::Node BuildLoss(ui::Node parent, UIEndGame& screen) {
   const ui::Node loss = parent.Child("Loss");
-  screen.loseGradientEffect = PlaysOnLoss(kit::Glow(loss, 620, kit::kRose).At(0, 140), Property::Alpha, {{0, 0.8f}, {1, 0.3f}});
+  screen.loseGradientEffect = PlaysOnLoss(kit::Glow(loss, 620, kit::kRose).At(0, 140),
+                                          Property::Alpha, {{0, 0.8f}, {1, 0.3f}});
   Banner(loss, "LIGHTS OUT", kit::kRose);
-  screen.loseBFAnim = PlaysOnLoss(WorriedFirefly(loss), Property::Rotation, {{0, 14}, {0.7f, -8, Ease::OutBack}});
-  const ui::Node panel = BuildScorePanel(loss, screen.loseScore, screen.m_loseScoreText, screen.loseSlider, screen.loseStars);
+  screen.loseBFAnim =
+      PlaysOnLoss(WorriedFirefly(loss), Property::Rotation, {{0, 14}, {0.7f, -8, Ease::OutBack}});
+  const ui::Node panel = BuildScorePanel(loss, screen.loseScore, screen.m_loseScoreText,
+                                         screen.loseSlider, screen.loseStars);
   screen.m_levelProgressText = kit::Label(panel, "", kit::kQuiet).At(0, -78);
 
   const ui::Node offer = loss.Child("Offer");
-  const ui::Node revive = kit::Button(offer, "Continue", kit::Primary, BIND(screen, EditorBinding_Revive)).At(0, kButtonY);
+  const ui::Node revive =
+      kit::Button(offer, "Continue", kit::Primary, BIND(screen, EditorBinding_Revive))
+          .At(0, kButtonY);
   kit::AddIcon(revive, "video");
   screen.m_reviveBtnText = kit::LabelOf(revive);
-  screen.m_noThanksBtnRevive = kit::TextButton(offer, "No thanks", BIND(screen, EditorBinding_NoThanksRevive)).At(0, kDeclineY);
+  screen.m_noThanksBtnRevive =
+      kit::TextButton(offer, "No thanks", BIND(screen, EditorBinding_NoThanksRevive))
+          .At(0, kDeclineY);
 
   const ui::Node spent = loss.Child("NoOffer");
-  screen.m_homeBtn = kit::Button(spent, "Home", kit::Secondary, BIND(screen, EditorBinding_Home)).At(0, kButtonY);
+  screen.m_homeBtn =
+      kit::Button(spent, "Home", kit::Secondary, BIND(screen, EditorBinding_Home)).At(0, kButtonY);
   screen.reviveToggle = loss.Add<tr_StateVisualToggle>();
   screen.reviveToggle->m_on = offer;
   screen.reviveToggle->m_off = spent;
@@ -96,14 +107,20 @@ ui::Node BuildLoss(ui::Node parent, UIEndGame& screen) {
 
 ui::Node BuildResult(ui::Node parent, UIEndGame& screen) {
   const ui::Node result = parent.Child("Result");
-  screen.m_songNameText = kit::Label(result, "", kit::kQuiet.Sized(27)).Width(480).At(0, kSubtitleY);
-  const ui::Node panel = BuildScorePanel(result, screen.resultScore, screen.m_resultScoreText, screen.resultSlider, screen.resultStars);
+  screen.m_songNameText =
+      kit::Label(result, "", kit::kQuiet.Sized(27)).Width(480).At(0, kSubtitleY);
+  const ui::Node panel = BuildScorePanel(result, screen.resultScore, screen.m_resultScoreText,
+                                         screen.resultSlider, screen.resultStars);
   screen.m_coinEarnedText = kit::LabelOf(kit::CoinAmount(panel).At(0, -78));
 
-  const ui::Node claim = kit::Button(result, "CLAIM x5", kit::Primary, BIND(screen, EditorBinding_AdsClaimButton)).At(0, kButtonY);
+  const ui::Node claim =
+      kit::Button(result, "CLAIM x5", kit::Primary, BIND(screen, EditorBinding_AdsClaimButton))
+          .At(0, kButtonY);
   kit::AddIcon(claim, "video");
   screen.m_claimX5Button = claim;
-  screen.m_noThanksBtnResult = kit::TextButton(result, "No thanks", BIND(screen, EditorBinding_NoThanksResult)).At(0, kDeclineY);
+  screen.m_noThanksBtnResult =
+      kit::TextButton(result, "No thanks", BIND(screen, EditorBinding_NoThanksResult))
+          .At(0, kDeclineY);
 
   screen.animController = result.Add<ClipPlayer>();
   screen.animController->defaultClip = "Rise";
@@ -127,14 +144,16 @@ ui::Node BuildNormalLayout(ui::Node page, UIEndGame& screen) {
   const ui::Node loss = BuildLoss(layout, screen), result = BuildResult(layout, screen);
   using State = UIEndGame::UIState;
   screen.m_uiStateBranches = page.Add<TR_BranchingActivator>();
-  screen.m_uiStateBranches->m_config.pairs = {{static_cast<int>(State::Lose), {loss}},
-                                              {static_cast<int>(State::Win), {win, result}},
-                                              {static_cast<int>(State::Result), {afterLoss, result}}};
+  screen.m_uiStateBranches->m_config.pairs = {
+      {static_cast<int>(State::Lose), {loss}},
+      {static_cast<int>(State::Win), {win, result}},
+      {static_cast<int>(State::Result), {afterLoss, result}}};
   screen.m_uiStateBranches->m_resetOnAwake = true;
   return layout;
 }
 
-void BuildBattleSide(ui::Node side, UIEndGame::BattleTexts& texts, const Camera& preview, Color color) {
+void BuildBattleSide(ui::Node side, UIEndGame::BattleTexts& texts, const Camera& preview,
+                     Color color) {
   const auto portrait = side.Child("Portrait").Size(260).At(0, 196).With<ui::RawImage>();
   portrait->texture = preview.targetTexture;
   const ui::Node panel = kit::Panel(side).Size(238, 350).At(0, -96);
@@ -144,7 +163,8 @@ void BuildBattleSide(ui::Node side, UIEndGame::BattleTexts& texts, const Camera&
   for (size_t tier = 0; tier < texts.percentages.size(); ++tier) {
     const float y = -72 + 36.0f * tier;
     kit::Label(panel, kTiers[tier], kit::kQuiet.Sized(22), HAlign::Left).Width(190).At(0, y);
-    texts.percentages[tier] = kit::Label(panel, "", kit::kBody.Sized(22), HAlign::Right).Width(190).At(0, y);
+    texts.percentages[tier] =
+        kit::Label(panel, "", kit::kBody.Sized(22), HAlign::Right).Width(190).At(0, y);
   }
   texts.moneyEarned = kit::LabelOf(kit::CoinAmount(panel).At(0, -132));
 }
@@ -155,9 +175,13 @@ ui::Node BuildBattleLayout(ui::Node page, UIEndGame& screen) {
   screen.m_pvpTitleToggle->m_on = Banner(layout, "YOU WIN", kit::kGold);
   screen.m_pvpTitleToggle->m_off = Banner(layout, "YOU LOSE", kit::kRose);
   const LevelManager& levels = *LevelManager::Instance();
-  BuildBattleSide(layout.Child("Opponent").At(-128, 0), screen.m_enemyTexts, *levels.m_enemyCam, kit::kRose);
-  BuildBattleSide(layout.Child("Player").At(128, 0), screen.m_playerTexts, *levels.m_skinBFCam, kit::kTeal);
-  screen.m_pvpHomeButton = kit::Button(layout, "Continue", kit::Primary, BIND(screen, EditorBinding_PvPContinue)).At(0, kButtonY - 20);
+  BuildBattleSide(layout.Child("Opponent").At(-128, 0), screen.m_enemyTexts, *levels.m_enemyCam,
+                  kit::kRose);
+  BuildBattleSide(layout.Child("Player").At(128, 0), screen.m_playerTexts, *levels.m_skinBFCam,
+                  kit::kTeal);
+  screen.m_pvpHomeButton =
+      kit::Button(layout, "Continue", kit::Primary, BIND(screen, EditorBinding_PvPContinue))
+          .At(0, kButtonY - 20);
   return layout;
 }
 
@@ -166,11 +190,12 @@ ui::Node BuildBattleLayout(ui::Node page, UIEndGame& screen) {
 void BuildResults(SceneObject& root) {
   auto& screen = root.Add<UIEndGame>();
   screen.m_timeDelayNoThanksBtn = 1;
-  const ui::Node page = kit::Screen(root, sorting_order::kEndGame);
+  const ui::Node page = kit::Screen(root, screen_order::kEndGame);
   kit::Backdrop(page);
   screen.m_playModeBranches = root.Add<TR_BranchingActivator>();
-  screen.m_playModeBranches->m_config.pairs = {{static_cast<int>(PlayMode::NormalMode), {BuildNormalLayout(page, screen)}},
-                                               {static_cast<int>(PlayMode::PvPMode), {BuildBattleLayout(page, screen)}}};
+  screen.m_playModeBranches->m_config.pairs = {
+      {static_cast<int>(PlayMode::NormalMode), {BuildNormalLayout(page, screen)}},
+      {static_cast<int>(PlayMode::PvPMode), {BuildBattleLayout(page, screen)}}};
   screen.m_playModeBranches->m_resetOnAwake = true;
 }
 

@@ -21,9 +21,23 @@ inline constexpr std::array<Lane, 4> kLanes{{{TypeAnim::Left, "left", -6.6f, kit
                                              {TypeAnim::Up, "up", 2.2f, kit::kSky},
                                              {TypeAnim::Right, "right", 6.6f, kit::kLime}}};
 
-enum Layer { kSceneryLayer = 1, kPlayLayer, kPlayerPreviewLayer, kMiddlePreviewLayer, kEnemyPreviewLayer };
+enum Layer {
+  kSceneryLayer = 1,
+  kPlayLayer,
+  kPlayerPreviewLayer,
+  kMiddlePreviewLayer,
+  kEnemyPreviewLayer
+};
 
 /// Sorting orders on the play layer, from back to front.
-enum PlayOrder { kLaneOrder, kBeamOrder, kGlowOrder, kReceptorOrder, kTailOrder, kNoteOrder, kSparkOrder };
+enum PlayOrder {
+  kLaneOrder,
+  kBeamOrder,
+  kGlowOrder,
+  kReceptorOrder,
+  kTailOrder,
+  kNoteOrder,
+  kSparkOrder
+};
 
 }  // namespace lumo::stage

@@ -10,7 +10,8 @@
 namespace lumo::stage {
 
 SceneObject& Place(SceneObject& parent, std::string name, Vec3 position);
-SpriteRenderer& AddSprite(SceneObject& parent, std::string_view sprite, int order, Vec2 position = Vec2(0));
+SpriteRenderer& AddSprite(SceneObject& parent, std::string_view sprite, int order,
+                          Vec2 position = Vec2(0));
 /// A soft round light.
 SpriteRenderer& AddGlow(SceneObject& parent, float size, Color color, int order);
 /// Little stars that fly out once each time it is played.

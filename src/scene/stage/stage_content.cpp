@@ -23,15 +23,19 @@ void BuildIcon(ui::Node root, const std::string& art) {
 
 CharacterConfig Character(Characters id, const std::string& name) {
   const std::string art = "characters/" + name;
-  return {id, Template("Icon", [art](SceneObject& root) { BuildIcon(root, art); }), Sprites::Get(art + "/icon"), name};
+  return {id, Template("Icon", [art](SceneObject& root) { BuildIcon(root, art); }),
+          Sprites::Get(art + "/icon"), name};
 }
 
 SkinArrowConfig ArrowSkin(Arrows id, const std::string& folder) {
   const auto art = [&](std::string_view kind, std::string_view name) {
     return Sprites::Get(fmt::format("play/{}/{}_{}", folder, kind, name));
   };
-  const auto receptor = [&](std::string_view name) { return std::vector{art("pressed", name), art("rest", name)}; };
-  SkinArrowConfig skin{id, art("note", "up"), receptor("down"), receptor("left"), receptor("right"), receptor("up")};
+  const auto receptor = [&](std::string_view name) {
+    return std::vector{art("pressed", name), art("rest", name)};
+  };
+  SkinArrowConfig skin{
+      id, art("note", "up"), receptor("down"), receptor("left"), receptor("right"), receptor("up")};
   // A chart counts its lanes from the right: the opponent's four, then the player's.
   for (int i = 7; i >= 0; --i) skin.notes.push_back(art("note", kLanes[i % 4].name));
   for (int i = 3; i >= 0; --i) skin.tails.push_back(art("tail", kLanes[i].name));
@@ -44,13 +48,15 @@ SkinArrowConfig ArrowSkin(Arrows id, const std::string& folder) {
 
 std::shared_ptr<CharacterConfigCollection> MakeCharacterTable() {
   auto table = std::make_shared<CharacterConfigCollection>();
-  table->records = {Character(Characters::BF, "bf"), Character(Characters::GF, "gf"), Character(Characters::Owl, "owl")};
+  table->records = {Character(Characters::BF, "bf"), Character(Characters::GF, "gf"),
+                    Character(Characters::Owl, "owl")};
   return table;
 }
 
 std::shared_ptr<BackgroundConfigCollection> MakeBackgroundTable() {
   auto table = std::make_shared<BackgroundConfigCollection>();
-  table->records = {{Backgrounds::Pier, Sprites::Get("stages/pier"), {-6.2f, 10.7f}, {6.2f, 10.7f}, {0, 18.1f}}};
+  table->records = {
+      {Backgrounds::Pier, Sprites::Get("stages/pier"), {-6.2f, 10.7f}, {6.2f, 10.7f}, {0, 18.1f}}};
   return table;
 }
 

@@ -66,7 +66,8 @@ SpriteRenderer& AddWash(SceneObject& parent, Color color, int order) {
 }
 
 /// Stars that rise from a strip for as long as it is active.
-SceneObject& AddRisingStars(SceneObject& parent, Vec2 position, float width, float rate, Color color) {
+SceneObject& AddRisingStars(SceneObject& parent, Vec2 position, float width, float rate,
+                            Color color) {
   ParticleSystem& stars = AddSparks(parent, 0, 14, color);
   stars.GetTransform().SetLocalPosition({position, 0});
   stars.playOnEnable = stars.loop = true;
@@ -111,7 +112,8 @@ TR_Arrow& BuildReceptor(SceneObject& row, const Lane& lane, const SkinArrowConfi
   const float overhang = std::abs(lane.x) > kLaneWidth ? kFar : 0;
   SceneObject& target = root.AddChild("Touch target");
   target.SetTag(TR_ArrowController::kTouchTargetTag);
-  AddTrigger(target, {std::copysign(overhang / 2, lane.x), -10, -8}, {kLaneWidth + overhang, 44, 0.2f});
+  AddTrigger(target, {std::copysign(overhang / 2, lane.x), -10, -8},
+             {kLaneWidth + overhang, 44, 0.2f});
   arrow.arrowCollider = AddTrigger(root, {0, 0, -5}, {2, 1, 1});
   AddTrigger(root, {0, 0.15f, 0}, {2, 0.01f, 1});
 
@@ -146,7 +148,8 @@ void BuildLaneEffects(SceneObject& root, TR_EffectController& effects) {
 
   auto& miss = AddWash(root, kit::kAlert.WithAlpha(0), kLaneOrder).Object().Add<Animator>();
   const Curve fade{{0, 0.2f}, {0.3f, 0, Ease::OutQuad}};
-  miss.states = {{"Clear"}, {"MissNote", MakeClip({0.3f, false, {{"", Property::Alpha, fade}}}), "Clear"}};
+  miss.states = {{"Clear"},
+                 {"MissNote", MakeClip({0.3f, false, {{"", Property::Alpha, fade}}}), "Clear"}};
   effects.missNoteEffect = miss;
 }
 
@@ -156,7 +159,8 @@ void BuildLanes(SceneObject& root, Gameplay& gameplay, TR_SkinManager& skins, fl
 
   auto& controller = root.AddChild("Receptors").Add<TR_ArrowController>();
   controller.arrowCamera = spawner.gameplayCamera;
-  for (size_t i = 0; i < kLanes.size(); ++i) controller.arrows[i] = BuildReceptor(controller.Object(), kLanes[i], skin);
+  for (size_t i = 0; i < kLanes.size(); ++i)
+    controller.arrows[i] = BuildReceptor(controller.Object(), kLanes[i], skin);
   const auto& [left, down, up, right] = controller.arrows;
   gameplay.arrowController = controller;
   spawner.leftArrow = (gameplay.arrowLeft = skins.m_leftArrow = left)->Object();
@@ -173,7 +177,8 @@ void BuildLanes(SceneObject& root, Gameplay& gameplay, TR_SkinManager& skins, fl
 }
 
 /// An anchor on a layer of its own, and a camera that draws it into a texture.
-void BuildPreview(SceneObject& root, Layer layer, float centerHeight, Ref<SceneObject>& anchor, Ref<Camera>& camera) {
+void BuildPreview(SceneObject& root, Layer layer, float centerHeight, Ref<SceneObject>& anchor,
+                  Ref<Camera>& camera) {
   anchor = root.AddChild("Preview");
   anchor->SetLayer(layer);
   camera = AddCamera(root, "Preview camera", layer, {0, centerHeight, -10}, 5);
@@ -218,7 +223,8 @@ void BuildStage(Scene& scene, const GamePlayConstant& constants) {
   gameplay.levelGenerator = levels.levelGenerator = play.Add<LevelGenerator>();
   gameplay.levelGenerator->platform = spawner;
   spawner.effectController = effects;
-  spawner.gameplayCamera = levels.m_gameplayCam = AddCamera(play, "Gameplay camera", kPlayLayer, kViewCenter, kViewSize);
+  spawner.gameplayCamera = levels.m_gameplayCam =
+      AddCamera(play, "Gameplay camera", kPlayLayer, kViewCenter, kViewSize);
   BuildLanes(play, gameplay, skins, constants.BAD_OFFSET);
   BuildLaneEffects(play, effects);
 

@@ -1,0 +1,34 @@
+// Holds start-up at the age confirmation, reads the build settings and starts the services.
+#pragma once
+
+#include <optional>
+
+#include "app/initial_setting_data.h"
+#include "app/singleton_mono.h"
+
+namespace lumo {
+
+class GameInitialManager : public SingletonMono<GameInitialManager> {
+ public:
+  /// The text of the build settings.
+  std::optional<std::string> settingJson;
+  std::optional<InitialSettingData> initSettingData;
+  /// No build settings could be read, so the services that need them never start.
+  bool errorConfig = false;
+  bool isInitial = false;
+  bool isAgeConfirmDone = false;
+
+  bool IsCanShowLog() const { return !initSettingData || initSettingData->enable_log_analytics; }
+  void ShowLog(std::string_view text) const;
+  void InitAllGameServices();
+
+  void OnStart() override { StartRoutine(InitOnceOfAge()); }
+
+ private:
+  Routine InitOnceOfAge();
+  void ReadSettings();
+  Routine RoutineInitService();
+  void InitialService();
+};
+
+}  // namespace lumo

@@ -1,0 +1,46 @@
+#include "scene/screens/screen_setup.h"
+
+#include "app/gui/gui_handlers.h"
+#include "app/gui/gui_manager.h"
+#include "scene/kit/kit.h"
+#include "scene/screens/dialog_template.h"
+#include "scene/screens/generic_templates.h"
+#include "scene/screens/screen_order.h"
+#include "scene/screens/song_templates.h"
+
+namespace lumo {
+namespace {
+
+template <class Handler>
+Handler& AddHandler(GUIManager& manager, int index, const Template& screen) {
+  auto& handler = manager.Object().Add<Handler>();
+  handler.guiTemplateObj = screen;
+  handler.guiName = screen.Name();
+  manager.listHandler[index] = handler;
+  return handler;
+}
+
+void BuildTitle(SceneObject& root) {
+  root.Add<GUIBase>();
+  kit::TitlePicture(kit::Screen(root, screen_order::kMainMenu));
+}
+
+}  // namespace
+
+void AddScreens(SceneObject& object) {
+  using namespace GUIName;
+  auto& manager = object.Add<GUIManager>();
+  manager.listHandler.resize(GUI_UIGenericPopupHandler + 1);
+  AddHandler<UIGameplayHandler>(manager, GUI_UIGameplayHandler, {"UIGameplay", BuildHud});
+  AddHandler<UILoadingHandler>(manager, GUI_UILoadingHandler, {"UILoading", BuildLoading});
+  AddHandler<UIDialogHandler>(manager, GUI_UIDialogHandler, DialogTemplate());
+  AddHandler<UIPauseHandler>(manager, GUI_UIPauseHandler, {"UIPause", BuildPause});
+  AddHandler<UISettingsHandler>(manager, GUI_UISettingsHandler, {"UISettings", BuildSettings});
+  AddHandler<UIEndGameHandler>(manager, GUI_UIEndGameHandler, {"UIEndGame", BuildResults});
+  AddHandler<UIMainMenuHandler>(manager, GUI_UIMainMenuHandler, {"UIMainMenu", BuildTitle});
+  AddHandler<UIGenericOverlayHandler>(manager, GUI_UIGenericOverlayHandler,
+                                      GenericOverlayTemplate());
+  AddHandler<UIGenericPopupHandler>(manager, GUI_UIGenericPopupHandler, GenericPopupTemplate());
+}
+
+}  // namespace lumo
