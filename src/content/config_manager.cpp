@@ -26,7 +26,7 @@ Routine ConfigManagerBase::InitConfig() {
     co_await EndOfFrame();
     for (int id = 0; id < std::ssize(listCofData); ++id) {
       const ConfigData& entry = listCofData[id];
-      if (!entry.cloudUrl().empty() && entry.versionNum >= 0) co_await Refresh(id);
+      if (entry.config && !entry.cloudUrl().empty() && entry.versionNum >= 0) co_await Refresh(id);
     }
   }
   isInitial = true;

@@ -6,6 +6,7 @@
 #include "content/tables/level_table.h"
 #include "content/tables/reward_tables.h"
 #include "content/tables/skin_table.h"
+#include "content/tables/song_data_table.h"
 #include "content/tables/song_table.h"
 #include "content/tables/tab_table.h"
 #include "engine/io/settings.h"
@@ -38,6 +39,8 @@ void AddConfigManager(SceneObject& object) {
       Entry<LocalCharDataCollection>("local_characters"),
       Entry<PvPEnemyDataCollection>("pvp_enemies"),
       Entry<BotNameDataCollection>("bot_names"),
+      Entry<CharacterDataCollection>("character_data"),
+      Entry<SongDataCollection>("song_data"),
   };
 }
 

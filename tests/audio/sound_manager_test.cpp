@@ -88,6 +88,11 @@ TEST_F(Sounds, SpeedDrivesTheMixerPitchEvenAtZeroAndAStopResetsIt) {
   sounds.PlayBGMainMenuSound();
   sounds.SetSoundSpeed(0, 0);
   EXPECT_THAT(Listen(0.1), testing::Each(0));
+  for (const float speed : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+    sounds.SetSoundSpeed(0, speed);
+    EXPECT_EQ(sounds.audioMixer->GetFloat("Master.Pitch"), 1) << speed;
+    EXPECT_EQ(sounds.GetAudioSource(0)->Pitch(), 0) << speed;
+  }
   sounds.SetSoundSpeed(0, 1.25f);
   EXPECT_EQ(sounds.audioMixer->GetFloat("Master.Pitch"), 0.8f);
 
@@ -136,6 +141,9 @@ TEST_F(Sounds, ClosingAnAdRestoresThePlayersOwnSwitches) {
     sounds.MuteForAd();
     EXPECT_EQ(Level(), 0);
     sounds.RestoreAfterAd();
+    // A sound started on a channel that the player has muted plays silently.
+    sounds.PlayBGMainMenuSound();
+    sounds.PlayWinSound();
     EXPECT_EQ(Level(), level);
   }
 }

@@ -27,6 +27,8 @@ namespace {
 
 InputFeed::Source Finger(int id) { return {InputFeed::Source::Kind::Finger, id}; }
 
+}  // namespace
+
 std::string ChartText(const std::vector<ChartNote>& notes) {
   Json::Array entries;
   for (const auto& [line, time, length, param] : notes) {
@@ -41,8 +43,6 @@ std::string ChartText(const std::vector<ChartNote>& notes) {
   }
   return Json().Set("gameData", Json().Set("notes", entries)).Dump();
 }
-
-}  // namespace
 
 Song::Song(std::vector<ChartNote> notes, SongOptions options)
     : m_notes(std::move(notes)), m_frameLength(1.0 / options.fps) {

@@ -30,6 +30,9 @@ inline ChartNote OpponentTap(LaneKey lane, double time) {
   return {9 - static_cast<int>(lane), time};
 }
 
+/// The chart document of those notes, all on the game's track.
+std::string ChartText(const std::vector<ChartNote>& notes);
+
 struct SongOptions {
   /// 1 to 3, for the speeds 16, 20 and 24.
   int difficulty = 2;

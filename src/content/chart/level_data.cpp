@@ -116,9 +116,10 @@ void LevelData::Build(TWContentTool::ContentRawData track) {
 void LevelData::ReadNotes(std::vector<Note> notes) {
   std::erase_if(notes,
                 [](const Note& note) { return !text::Contains(text::Lower(note.name), "lumo"); });
-  const size_t dropped = std::erase_if(
-      notes, [](const Note& note) { return note.block > static_cast<int>(Line::Line14); });
-  if (dropped > 0) Log::Warning("Dropped {} notes beyond the last lane", dropped);
+  const size_t dropped = std::erase_if(notes, [](const Note& note) {
+    return note.block < 0 || note.block >= static_cast<int>(Line::Count);
+  });
+  if (dropped > 0) Log::Warning("Dropped {} notes that are on no lane", dropped);
   if (notes.empty()) throw ChartError("it has no notes");
   std::ranges::for_each(notes, CheckTimes);
   std::ranges::stable_sort(notes, {}, &Note::timeAppear);
