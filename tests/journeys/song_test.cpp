@@ -1,5 +1,6 @@
 #include "support/song.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/gui/gui_manager.h"
@@ -160,6 +161,18 @@ TEST(Song, PauseResumesRestartsAndGoesHome) {
   pauseAnd("EditorBinding_Home");
   EXPECT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
   EXPECT_FALSE(Song::IsShown(GUI_UIGameplayHandler));
+}
+
+TEST(Song, TheCountdownDropsWhatAFrameRunsPastTheSecond) {
+  Song song({Tap(Left, 30)});
+  const int start = Song::Hud().currentSongTime;
+  EXPECT_TRUE(Song::Shows(fmt::format("00:{:02}", start)));
+  for (int frame = 1; frame <= 6; ++frame) {
+    song.Frame(0.6);
+    EXPECT_EQ(Song::Hud().currentSongTime, start - frame / 2) << frame;
+  }
+  // Each tick shows the second that it then takes away.
+  EXPECT_TRUE(Song::Shows(fmt::format("00:{:02}", start - 2)));
 }
 
 TEST(Song, TheMusicKeepsToTheClockThroughRevivesAndPauses) {
