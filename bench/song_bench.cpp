@@ -19,10 +19,12 @@ void DenseSongFrame(benchmark::State& state) {
   std::vector<double> milliseconds;
   int drawCalls = 0;
   for (auto _ : state) {
+    // The headless host does not draw by itself: the batching is timed here with the update.
     const double start = MonotonicSeconds();
     song.GetHost().Frame(1.0 / 60);
-    drawCalls = std::max(drawCalls, song.GetHost().BatchScreen().DrawCalls());
+    const int calls = song.GetHost().BatchScreen().DrawCalls();
     milliseconds.push_back((MonotonicSeconds() - start) * 1000);
+    drawCalls = std::max(drawCalls, calls);
   }
   std::ranges::sort(milliseconds);
   state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];

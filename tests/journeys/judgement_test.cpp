@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/object/object_pool.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/slider.h"
 #include "gameplay/ball.h"
 #include "gameplay/gameplay.h"
@@ -14,6 +15,7 @@
 #include "gameplay/tr_pvp_manager.h"
 #include "gameplay/tr_vsync_anim.h"
 #include "gameplay/ui_gameplay.h"
+#include "support/log_capture.h"
 #include "support/song.h"
 
 namespace lumo {
@@ -109,12 +111,19 @@ TEST(Spawner, ReusedNotesAreListedOnceAndCarryNothingOver) {
 }
 
 TEST(Spawner, AChartEventSwapsTheSingersAndKeepsTheStageWhenItsBackgroundIsUnknown) {
-  Song song({{1, 1, 0, "p:Owl-e:BF-m:null-bg:Nowhere"}, Tap(Left, 5)});
+  const LogCapture log;
+  Song song({{1, 1, 0, "p:Owl-e:BF-m:null-bg:Nowhere"}, Tap(Left, 5), {14, 2}, {20, 3, 0.5}});
+  EXPECT_GE(log.Count("beyond the last lane"), 1);
+  EXPECT_EQ(Chart().totalPlayerNotes, 1);
+  const SpritePtr stage = LevelManager::Instance()->currentBG->sprite;
   song.RunTo(1.2);
   const Ref<TR_CharacterController> opponent = TR_VsyncAnim::Instance()->Enemy();
   EXPECT_EQ(opponent->Object().Name(), "bf");
   EXPECT_EQ(opponent->GetTransform().LocalScale().x, -1);
   EXPECT_FALSE(TR_EffectController::Instance()->posMiddleCharacter->IsActive());
+  EXPECT_EQ(LevelManager::Instance()->currentBG->sprite, stage);
+  song.RunTo(3.5);
+  EXPECT_THAT(song.tiers, testing::IsEmpty());
 }
 
 TEST(Battle, TheBotPlaysItsBagAndPercentagesFollowTheCounts) {

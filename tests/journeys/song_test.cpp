@@ -1,5 +1,6 @@
 #include "support/song.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/gui/gui_manager.h"
@@ -14,6 +15,7 @@
 #include "engine/io/files.h"
 #include "engine/io/zip.h"
 #include "engine/ui/slider.h"
+#include "gameplay/auto_detect_latency.h"
 #include "gameplay/gameplay.h"
 #include "gameplay/level_generator.h"
 #include "gameplay/level_manager.h"
@@ -24,6 +26,7 @@
 #include "screens/ui_end_game.h"
 #include "services/character_catalogue.h"
 #include "support/http_server.h"
+#include "support/log_capture.h"
 #include "support/sounds.h"
 
 namespace lumo {
@@ -80,6 +83,24 @@ TEST(Song, TheShippedTutorialIsWonWithThreeStarsAndPaysOnce) {
   EXPECT_GT(prize, 0);
   EXPECT_EQ(Song::Record().coin, prize);
   EXPECT_EQ(Song::Record().GetLevelStar(kTutorial), 3);
+}
+
+TEST(Song, ABattleResultPaysOnceWhileTheLobbyOpens) {
+  Song song(Steady(0, 4), {.autoplay = true});
+  LevelManager& levels = *LevelManager::Instance();
+  levels.currentLevelDetail->playMode = PlayMode::PvPMode;
+  ASSERT_TRUE(Reaches(song, GUI_UIEndGameHandler));
+  song.Step(2);
+  const float progress = (levels.currentSongtime + 1) / levels.currentSongtime;
+  const auto prize = 2 * static_cast<int64_t>(progress * levels.currentMoneyEarned);
+  ASSERT_GT(prize, 0);
+
+  // The lobby hides the results only once it has opened, so they can be pressed again meanwhile.
+  song.Click("EditorBinding_PvPContinue");
+  song.Click("EditorBinding_PvPContinue");
+  EXPECT_EQ(Song::Record().coin, prize);
+  EXPECT_TRUE(Song::IsShown(GUI_UIMainMenuHandler));
+  EXPECT_FALSE(Song::IsShown(GUI_UIGameplayHandler));
 }
 
 TEST(Song, DoingNothingLosesExceptOnTheFirstPlay) {
@@ -142,6 +163,18 @@ TEST(Song, PauseResumesRestartsAndGoesHome) {
   EXPECT_FALSE(Song::IsShown(GUI_UIGameplayHandler));
 }
 
+TEST(Song, TheCountdownDropsWhatAFrameRunsPastTheSecond) {
+  Song song({Tap(Left, 30)});
+  const int start = Song::Hud().currentSongTime;
+  EXPECT_TRUE(Song::Shows(fmt::format("00:{:02}", start)));
+  for (int frame = 1; frame <= 6; ++frame) {
+    song.Frame(0.6);
+    EXPECT_EQ(Song::Hud().currentSongTime, start - frame / 2) << frame;
+  }
+  // Each tick shows the second that it then takes away.
+  EXPECT_TRUE(Song::Shows(fmt::format("00:{:02}", start - 2)));
+}
+
 TEST(Song, TheMusicKeepsToTheClockThroughRevivesAndPauses) {
   constexpr int kRate = 8000;
   const std::vector<double> clicks{0.5, 3, 6, 179};
@@ -172,6 +205,23 @@ TEST(Song, TheMusicKeepsToTheClockThroughRevivesAndPauses) {
   loseAndRevive();
   song.RunTo(179.2);
   EXPECT_THAT(heardAt, testing::Pointwise(testing::DoubleNear(0.025), clicks));
+}
+
+TEST(Song, TheLatencyProbeIsMeasuredUnheard) {
+  const LogCapture log;
+  const auto quiet = [] { Song::Record().isEnableBGSound = Song::Record().isEnableSFX = false; };
+  Song song({Tap(Left, 5)}, {.prepare = quiet, .start = false});
+  float loudest = 0;
+  song.onFrame = [&] {
+    for (const float sample : song.GetHost().FrameAudio()) loudest = std::max(loudest, sample);
+  };
+  song.Step(AutoDetectLatency::DETECT_TIME + 0.5);
+  // A quarter-second sound, played four times. The headless mixer starts a sound on the next
+  // sample it renders, so there is nothing to make up for.
+  EXPECT_TRUE(AutoDetectLatency::isDetectCompleted());
+  EXPECT_EQ(log.Count("Delay "), 4);
+  EXPECT_EQ(AutoDetectLatency::timeLatency, 0);
+  EXPECT_EQ(loudest, 0);
 }
 
 TEST(Loading, EachFailureShowsItsNoticeLeadsHomeAndCachesNothingBad) {
