@@ -113,7 +113,7 @@ TEST(Spawner, ReusedNotesAreListedOnceAndCarryNothingOver) {
 TEST(Spawner, AChartEventSwapsTheSingersAndKeepsTheStageWhenItsBackgroundIsUnknown) {
   const LogCapture log;
   Song song({{1, 1, 0, "p:Owl-e:BF-m:null-bg:Nowhere"}, Tap(Left, 5), {14, 2}, {20, 3, 0.5}});
-  EXPECT_GE(log.Count("beyond the last lane"), 1);
+  EXPECT_GE(log.Count("on no lane"), 1);
   EXPECT_EQ(Chart().totalPlayerNotes, 1);
   const SpritePtr stage = LevelManager::Instance()->currentBG->sprite;
   song.RunTo(1.2);
