@@ -6,43 +6,17 @@
 #include "engine/core/json.h"
 #include "engine/core/time.h"
 #include "engine/host/application.h"
-#include "engine/host/headless_host.h"
 #include "engine/io/network.h"
 #include "engine/io/preferences.h"
-#include "engine/object/scene.h"
-#include "scene/game_scene.h"
 #include "services/notification_center.h"
 #include "support/log_capture.h"
+#include "support/launch.h"
 #include "support/temp_dir.h"
 
 namespace lumo {
 namespace {
 
 using testing::ElementsAre;
-
-constexpr const char* kKey = "StorageData";
-
-/// One launch of the real scene over a data folder that outlives it.
-class Launch {
- public:
-  /// `stored`, when given, is in the preference store before the scene is made.
-  explicit Launch(const TempDir& folder, std::optional<std::string> stored = {})
-      : m_host({.dataDir = folder / "data"}) {
-    if (stored) Preferences::SetString(kKey, *stored);
-    m_host.Load(BuildGameScene);
-  }
-  ~Launch() { EXPECT_EQ(Faults::Count(), 0) << Faults::Last(); }
-
-  static LumoUserData& Record() { return *TSystem::instance()->lumoUserData; }
-  static std::string Stored() { return Preferences::GetString(kKey); }
-  void Step(int frames) {
-    for (int i = 0; i < frames; ++i) m_host.Frame(1.0 / 60);
-  }
-  void Quit() { EXPECT_TRUE(m_host.Quit()); }
-
- private:
-  HeadlessHost m_host;
-};
 
 void ChangeEveryField(LumoUserData& record) {
   record.AddCoin(-5'000'000'000);
