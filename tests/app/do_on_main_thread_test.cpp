@@ -1,8 +1,8 @@
 #include "app/do_on_main_thread.h"
 
-#include <gtest/gtest.h>
-
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "support/bare_scene.h"
 

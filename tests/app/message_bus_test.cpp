@@ -1,8 +1,8 @@
 #include "app/message_bus.h"
 
-#include <gtest/gtest.h>
-
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "support/bare_scene.h"
 #include "support/log_capture.h"

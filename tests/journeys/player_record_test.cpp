@@ -9,8 +9,8 @@
 #include "engine/io/network.h"
 #include "engine/io/preferences.h"
 #include "services/notification_center.h"
-#include "support/log_capture.h"
 #include "support/launch.h"
+#include "support/log_capture.h"
 #include "support/temp_dir.h"
 
 namespace lumo {
@@ -69,9 +69,8 @@ TEST(PlayerRecord, EveryFieldSurvivesQuitAndRelaunch) {
                           "totalLevelsPlayed", "totalDaysPlayed", "todayClaimedState", "dayIndex",
                           "lastLogin", "m_playedLevels", "m_FreeLevels",
                           "m_SongDownLoadedFirstInGame", "m_LevelStars", "m_LevelDifficulty",
-                          "m_FreeSkins", "currentBFSkinID", "currentGFSkinID",
-                          "currentArrowSkinID", "m_skinAdsWatched", "playerName", "enemyName",
-                          "allSkinDatas"));
+                          "m_FreeSkins", "currentBFSkinID", "currentGFSkinID", "currentArrowSkinID",
+                          "m_skinAdsWatched", "playerName", "enemyName", "allSkinDatas"));
   EXPECT_THAT(saved, testing::StartsWith("{\n  \"coin\": -5000000000,\n"));
   EXPECT_EQ(json["timeLastFreeSpin"].AsString(), "2027-03-01T09:30:15.25+02:00");
   EXPECT_EQ(json["lastLogin"].AsString(), "2026-12-24T23:59:58");
@@ -107,8 +106,8 @@ TEST(PlayerRecord, MissingAndUnknownKeysLoad) {
 }
 
 TEST(PlayerRecord, AnUnreadableRecordIsKeptAsideAndTheGameStartsAfresh) {
-  for (const char* text : {"not json", R"({"coin": "lots"})", R"({"lastLogin": "Monday"})",
-                                 R"([1, 2])"}) {
+  for (const char* text :
+       {"not json", R"({"coin": "lots"})", R"({"lastLogin": "Monday"})", R"([1, 2])"}) {
     TempDir folder;
     LogCapture log;
     {

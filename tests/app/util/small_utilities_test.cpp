@@ -33,9 +33,9 @@ TEST(ParsableVector2, FindsTheFirstPairAnywhereInTheText) {
     const char* text;
     std::optional<Vec2> vector;
   } cases[] = {
-      {"1.5; -2", Vec2(1.5f, -2)},   {"pos=(3;4) then (5;6)", Vec2(3, 4)},
-      {" 7 ;8 ", Vec2(7, 8)},        {"no vector", std::nullopt},
-      {"1;;2", std::nullopt},        {"-;3", std::nullopt},
+      {"1.5; -2", Vec2(1.5f, -2)}, {"pos=(3;4) then (5;6)", Vec2(3, 4)},
+      {" 7 ;8 ", Vec2(7, 8)},      {"no vector", std::nullopt},
+      {"1;;2", std::nullopt},      {"-;3", std::nullopt},
       {"1..2;3", std::nullopt},
   };
   for (const auto& [text, vector] : cases) {
