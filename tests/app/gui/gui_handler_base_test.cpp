@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/gui/gui_manager.h"
+#include "engine/host/input_feed.h"
 #include "engine/object/scene.h"
 #include "engine/ui/canvas.h"
 #include "scene/kit/panels.h"
@@ -137,6 +139,47 @@ TEST_F(ScreenTransitions, AHandlerWithoutATemplateRefusesToShow) {
   EXPECT_FALSE(handler.Show());
   EXPECT_EQ(handler.status, GUIStatus::Invalid);
   handler.Hide();
+}
+
+TEST(BackKey, GoesToTheHighestShownScreenThatTakesIt) {
+  UiScene scene;
+  SceneObject& object = Scene::Current().AddRoot("GUIManager");
+  GUIManager& manager = object.Add<GUIManager>();
+  std::string heard;
+  for (const auto& [name, order] : {std::pair{"Low", 0}, {"High", 50}}) {
+    auto& handler = object.Add<GUIHandlerBase>();
+    handler.guiName = name;
+    handler.guiTemplateObj = {name, [order](ui::Node root) {
+                                root.Add<GUIBase>();
+                                kit::Screen(root, order);
+                              }};
+    handler.Init();
+    handler.gui->onBackKeyAndroid.Connect(handler, [&heard, name] { heard += name; });
+    manager.listHandler.push_back(handler);
+  }
+  const auto back = [&] {
+    heard.clear();
+    InputFeed::Current().PressBack();
+    scene.Frame();
+    return heard;
+  };
+
+  EXPECT_FALSE(manager.IsGUIOnTop(""));
+  EXPECT_TRUE(manager.IsGUIOnTop("Low"));
+  EXPECT_EQ(back(), "");  // Neither screen is up.
+
+  manager.ShowGUI(0);
+  manager.ShowGUI(1);
+  EXPECT_FALSE(manager.IsGUIOnTop("Low"));
+  EXPECT_TRUE(manager.IsGUIOnTop("High"));
+  EXPECT_EQ(back(), "High");
+
+  manager.listHandler[1]->processBackKey = false;
+  EXPECT_EQ(back(), "Low");
+  manager.HideGUI(0);
+  manager.ShowGUI(7);
+  EXPECT_FALSE(manager.IsShowed(-1));
+  EXPECT_EQ(back(), "");
 }
 
 }  // namespace
