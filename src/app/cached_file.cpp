@@ -54,7 +54,9 @@ void CachedFile::Store(std::string_view body, uint32_t version) const {
   // Two downloads of one name must not leave the body of one under the stamp of the other.
   static std::mutex storing;
   const std::lock_guard lock(storing);
-  // In this order, an interruption can only make a whole copy look older than it is.
+  // Each file is replaced whole. Without a stamp the copy counts as missing, so an interruption
+  // between the two never leaves one version's body under another's stamp.
+  files::Remove(StampPath());
   if (files::Write(m_path, body)) files::Write(StampPath(), stamp);
 }
 

@@ -27,7 +27,9 @@ void GameInitialManager::InitAllGameServices() {
 
 void GameInitialManager::ReadSettings() {
   try {
-    if (settingJson) initSettingData = FromJson<InitialSettingData>(Json::Parse(*settingJson));
+    // A document of "null" reads as no record at all, as a missing one does.
+    if (const auto json = settingJson ? Json::Parse(*settingJson) : Json(); !json.IsNull())
+      initSettingData = FromJson<InitialSettingData>(json);
   } catch (const JsonError& error) {
     Log::Error("Bel GameInitialManager Exception:{}", error.what());
   }
@@ -48,6 +50,19 @@ Routine GameInitialManager::RoutineInitService() {
 void GameInitialManager::InitialService() {
   ShowLog("GameInitialManager:InitialService");
   ShowLog("Finish Initilal all third party services");
+}
+
+void GameInitialManager::CheckFirebaseDependencyFinish(bool available) {
+  if (available) SetDefaultValueForRemoteConfig();
+}
+
+void GameInitialManager::SetDefaultValueForRemoteConfig() {
+  Log::Info("GameInitialManager->SetDefaultValueForRemoteConfig");
+}
+
+void GameInitialManager::OnRemoteConfigFetchComplete(bool /*succeeded*/) {
+  // A failed fetch still leaves the defaults or the cached values to read.
+  isInitialAdsConfig = true;
 }
 
 void GameInitialManager::ShowLog(std::string_view text) const {

@@ -16,11 +16,19 @@ class GameInitialManager : public SingletonMono<GameInitialManager> {
   /// No build settings could be read, so the services that need them never start.
   bool errorConfig = false;
   bool isInitial = false;
+  /// Set once a remote-configuration fetch has completed and the ads have read their settings.
+  bool isInitialAdsConfig = false;
   bool isAgeConfirmDone = false;
 
   bool IsCanShowLog() const { return !initSettingData || initSettingData->enable_log_analytics; }
   void ShowLog(std::string_view text) const;
   void InitAllGameServices();
+
+  /// True when the analytics SDK's dependencies are available.
+  void CheckFirebaseDependencyFinish(bool available);
+  void SetDefaultValueForRemoteConfig();
+  /// Runs on every completed fetch, whether or not it succeeded.
+  void OnRemoteConfigFetchComplete(bool succeeded);
 
   void OnStart() override { StartRoutine(InitOnceOfAge()); }
 

@@ -5,11 +5,13 @@
 
 #include "app/lumo_user_data.h"
 #include "app/singleton_mono.h"
+#include "content/tables/song_data_table.h"
 
 namespace lumo {
 
 class GameInitialManager;
 class InputManager;
+class UserData;
 
 class TSystemBase : public framework::SingletonMono<TSystemBase> {
  public:
@@ -24,8 +26,12 @@ class TSystem : public TSystemBase {
   /// The name under which the song being played is known to the sound manager.
   static constexpr const char* MAIN_SOUND_NAME = "MainGameBackgroundSound";
 
+  /// The framework's own records; empty unless the scene sets it.
+  Ref<UserData> userData;
   /// Changes stay in memory until the next pause or the quit.
   std::unique_ptr<LumoUserData> lumoUserData;
+  /// The song whose sound effects the archive loader reads.
+  SongDataData sessionSongData;
   bool isLoadingDone = false;
 
   static Ref<TSystem> instance() { return As<TSystem>(); }
@@ -42,6 +48,7 @@ class TSystem : public TSystemBase {
 
   void OnCreate() override;
   void OnStart() override { StartRoutine(LoadOnceOfAge()); }
+  void OnFrame() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override { SaveAndSchedule(); }
 

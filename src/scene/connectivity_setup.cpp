@@ -6,6 +6,9 @@
 namespace lumo {
 
 void AddConnectivityMonitor(SceneObject& object) {
+  // The first check starts when the monitor is created, so it must see the configured targets.
+  const bool active = object.IsActiveSelf();
+  object.SetActive(false);
   auto& monitor = object.Add<InternetConnectionHandler>();
   monitor.m_pingTargets = Settings::Strings("network.pingTargets");
   monitor.m_fallbackPingTarget =
@@ -16,6 +19,7 @@ void AddConnectivityMonitor(SceneObject& object) {
       Settings::Float("network.pingTimeOutSeconds", monitor.m_pingTimeOutDuration);
   monitor.m_badPingStrikeThreasdHold =
       Settings::Int("network.pingStrikes", monitor.m_badPingStrikeThreasdHold);
+  object.SetActive(active);
 }
 
 }  // namespace lumo

@@ -61,7 +61,10 @@ TEST_F(DownloadsThreaded, TheCacheServesUntilANewerVersionIsWanted) {
   Network::SetOffline(true);
   EXPECT_EQ(Text(3), "old");
   EXPECT_EQ(Text(261), "old");
+  // Offline, the attempt gives up at once, without the retries and their waits.
+  const double start = Time::Now();
   EXPECT_EQ(Text(262), "failed");
+  EXPECT_LT(Time::Now() - start, 2.5);
   EXPECT_EQ(server.Hits("/file"), 1);
 
   Network::SetOffline(false);

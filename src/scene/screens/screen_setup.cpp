@@ -40,7 +40,11 @@ void AddScreens(SceneObject& object) {
   AddHandler<UIMainMenuHandler>(manager, GUI_UIMainMenuHandler, {"UIMainMenu", BuildTitle});
   AddHandler<UIGenericOverlayHandler>(manager, GUI_UIGenericOverlayHandler,
                                       GenericOverlayTemplate());
-  AddHandler<UIGenericPopupHandler>(manager, GUI_UIGenericPopupHandler, GenericPopupTemplate());
+  // Nothing shows the popup host by its index: the song card reaches it through its instance,
+  // which it sets when it is first active, so it stands in the scene from the start.
+  auto& popups =
+      AddHandler<UIGenericPopupHandler>(manager, GUI_UIGenericPopupHandler, GenericPopupTemplate());
+  if (popups.Init() && popups.guiObject) popups.guiObject->SetActive(true);
 }
 
 }  // namespace lumo
