@@ -59,15 +59,21 @@ void MovingSprites(benchmark::State& state) {
     orbit.radius = 0.2f + (i % 7) * 0.1f;
   }
 
+  // The first frame starts every component and sizes the list's buffers.
   DrawList list;
+  scene.Frame(1.0 / 60);
+  Camera::Main()->Draw(list);
   std::vector<double> milliseconds;
   int drawCalls = 0;
   size_t vertices = 0;
+  double updating = 0;
   for (auto _ : state) {
     const double start = MonotonicSeconds();
     scene.Frame(1.0 / 60);
+    const double updated = MonotonicSeconds();
     list.Reset(Screen::Size());
     Camera::Main()->Draw(list);
+    updating += updated - start;
     milliseconds.push_back((MonotonicSeconds() - start) * 1000);
     drawCalls = std::max(drawCalls, list.DrawCalls());
     vertices = list.Vertices().size();
@@ -76,6 +82,7 @@ void MovingSprites(benchmark::State& state) {
   std::ranges::sort(milliseconds);
   state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
   state.counters["worst_ms"] = milliseconds.back();
+  state.counters["update_ms"] = updating * 1000 / milliseconds.size();
   state.counters["draw_calls"] = drawCalls;
   state.counters["vertices"] = static_cast<double>(vertices);
 }
