@@ -15,7 +15,7 @@ expect_refusal() {
   shift
   env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ${display:+DISPLAY=$display} \
     ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy \
-    timeout 30 "$lumo" --offline "$@" >"$scratch/out" 2>"$scratch/err"
+    timeout 30 "${program:-$lumo}" --offline "$@" >"$scratch/out" 2>"$scratch/err"
   status=$?
   lines=$(cat "$scratch/out" "$scratch/err" | wc -l)
   if [ "$status" -eq 0 ] || [ "$status" -eq 124 ] || [ "$lines" -ne 1 ] ||
@@ -35,6 +35,13 @@ expect_refusal "cannot use the display" --data-dir "$scratch/data"
 display=
 expect_refusal "there is no assets folder: $scratch/missing" --assets "$scratch/missing" \
   --data-dir "$scratch/data"
+expect_refusal "this is not a built assets folder: $scratch/data" --assets "$scratch/data" \
+  --data-dir "$scratch/data"
+# A program copied away from its build looks for the assets beside itself.
+ln "$lumo" "$scratch/lumo" 2>/dev/null || cp "$lumo" "$scratch/lumo"
+program=$scratch/lumo
+expect_refusal "there is no assets folder: .*/assets$" --data-dir "$scratch/data"
+program=
 
 # A folder cannot be made under a file, whoever runs the test; permissions alone do not stop root.
 touch "$scratch/file"
