@@ -62,6 +62,7 @@ void MovingSprites(benchmark::State& state) {
   // The first frame starts every component and sizes the list's buffers.
   DrawList list;
   scene.Frame(1.0 / 60);
+  list.Reset(Screen::Size());
   Camera::Main()->Draw(list);
   std::vector<double> milliseconds;
   int drawCalls = 0;
