@@ -6,7 +6,6 @@
 #include "app/gui/gui_name.h"
 #include "app/t_system.h"
 #include "engine/core/json.h"
-#include "engine/core/random.h"
 #include "engine/host/input_feed.h"
 #include "engine/io/paths.h"
 #include "engine/render/camera.h"
@@ -18,7 +17,6 @@
 #include "gameplay/platform_controller.h"
 #include "gameplay/player.h"
 #include "gameplay/ui_gameplay.h"
-#include "scene/game_scene.h"
 #include "scene/stage/lanes.h"
 #include "support/sounds.h"
 
@@ -47,9 +45,10 @@ std::string ChartText(const std::vector<ChartNote>& notes) {
 Song::Song(std::vector<ChartNote> notes, SongOptions options)
     : m_notes(std::move(notes)), m_frameLength(1.0 / options.fps) {
   WriteAssets(options);
-  m_host.emplace(HostOptions{.dataDir = m_folder / "data", .assetsDir = m_folder / "assets"});
-  Random::Seed(1);
-  m_host->Load(BuildGameScene);
+  m_driver.emplace(
+      DriveOptions{.host = {.dataDir = m_folder / "data", .assetsDir = m_folder / "assets"},
+                   .fps = options.fps,
+                   .afterFrame = [this] { CheckFrame(); }});
   Record().SetLevelDifficulty(LevelDataVXLCollection::kTutorialLevelId, options.difficulty);
   LevelManager::Instance()->enableAutoPlay = options.autoplay;
   Gameplay::Instance()->sig_onPlayerScoreUpdated.Connect(
@@ -73,8 +72,9 @@ void Song::WriteAssets(const SongOptions& options) const {
   }
 }
 
-void Song::Frame(double seconds) {
-  m_host->Frame(seconds);
+void Song::Frame(double seconds) { m_driver->Frame(seconds); }
+
+void Song::CheckFrame() {
   const PlatformController& spawner = *Gameplay::Instance()->platform;
   for (const Ref<Ball>& note : spawner.ballList) {
     if (!note->IsFalling()) continue;
@@ -83,14 +83,10 @@ void Song::Frame(double seconds) {
   if (onFrame) onFrame();
 }
 
-void Song::Step(double seconds) {
-  for (long left = std::max(1L, std::lround(seconds / m_frameLength)); left > 0; --left)
-    Frame(m_frameLength);
-}
+void Song::Step(double seconds) { m_driver->Step(seconds); }
 
 bool Song::StepUntil(const std::function<bool()>& holds, double seconds) {
-  for (; seconds > 0 && !holds(); seconds -= m_frameLength) Frame(m_frameLength);
-  return holds();
+  return m_driver->StepUntil(holds, seconds);
 }
 
 void Song::RunTo(double time) {
@@ -137,13 +133,11 @@ void Song::PlayPerfectly() {
 }
 
 void Song::Click(std::string_view button) {
-  const auto visible = ui::VisibleObjects();
-  const auto found = std::ranges::find_if(
-      visible, [&](const auto& shown) { return shown.object->Name() == button; });
-  ASSERT_NE(found, visible.end()) << button;
-  InputFeed::Current().Press(Finger(9), found->rect.Center());
-  InputFeed::Current().Release(Finger(9));
-  Step(2 * m_frameLength);
+  try {
+    m_driver->Click(button);
+  } catch (const DriveError& error) {
+    ADD_FAILURE() << error.what();
+  }
 }
 
 double Song::Clock() { return Gameplay::Instance()->player->playerTime; }

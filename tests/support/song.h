@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/host/headless_host.h"
+#include "drive/driver.h"
 #include "engine/host/input.h"
 #include "gameplay/play_enums.h"
 #include "support/temp_dir.h"
@@ -76,7 +76,7 @@ class Song {
   static bool Shows(std::string_view text);
   static UIGameplay& Hud();
   static LumoUserData& Record();
-  HeadlessHost& GetHost() { return *m_host; }
+  HeadlessHost& GetHost() { return m_driver->GetHost(); }
   std::filesystem::path DataFile(const std::string& name) const { return m_folder / "data" / name; }
 
   /// Every judgement of the player's, in order.
@@ -86,11 +86,12 @@ class Song {
 
  private:
   void WriteAssets(const SongOptions& options) const;
+  void CheckFrame();
 
   TempDir m_folder;
   std::vector<ChartNote> m_notes;
   double m_frameLength;
-  std::optional<HeadlessHost> m_host;
+  std::optional<Driver> m_driver;
   Tracked m_listener;
 };
 

@@ -29,6 +29,8 @@ struct DriveOptions {
   std::function<void()> prepare;
   /// Builds this in place of the game.
   std::function<void(Scene&)> scene;
+  /// Runs after every frame: the place for checks that must hold throughout.
+  std::function<void()> afterFrame;
 };
 
 }  // namespace lumo

@@ -105,8 +105,10 @@ void Driver::Relaunch(double secondsLater, Exit exit) {
 
 void Driver::Frame(double seconds) {
   m_host->Frame(seconds);
-  if (!m_options.recordAudio) return;
-  m_audio.insert(m_audio.end(), m_host->FrameAudio().begin(), m_host->FrameAudio().end());
+  if (m_options.recordAudio) {
+    m_audio.insert(m_audio.end(), m_host->FrameAudio().begin(), m_host->FrameAudio().end());
+  }
+  if (m_options.afterFrame) m_options.afterFrame();
 }
 
 void Driver::Step(double seconds) {

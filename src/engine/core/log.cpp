@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 
@@ -18,6 +19,8 @@ struct Sinks {
   double openedAt = 0;
   bool echo = false;
   Log::Listener listener;
+  /// Read without the lock, by lines that may not be written at all.
+  std::atomic<bool> verbose = false;
 };
 
 Sinks& TheSinks() {
@@ -53,6 +56,7 @@ bool Log::Open(const std::filesystem::path& file, bool echoToTerminal) {
   sinks.written = 0;
   sinks.openedAt = MonotonicSeconds();
   sinks.echo = echoToTerminal;
+  sinks.verbose = echoToTerminal;
   return sinks.file != nullptr;
 }
 
@@ -62,7 +66,10 @@ void Log::Close() {
   if (sinks.file) std::fclose(sinks.file);
   sinks.file = nullptr;
   sinks.echo = false;
+  sinks.verbose = false;
 }
+
+bool Log::IsVerbose() { return TheSinks().verbose; }
 
 void Log::SetListener(Listener listener) {
   Sinks& sinks = TheSinks();

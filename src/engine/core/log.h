@@ -27,7 +27,14 @@ class Log {
   static void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
   }
+  /// Only at --verbose, for what happens too often to keep in every log, such as each press.
+  template <class... Args>
+  static void Detail(fmt::format_string<Args...> format, Args&&... args) {
+    if (IsVerbose()) Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+  }
   static void Write(LogLevel level, std::string_view line);
+  /// Whether the log is copied to the terminal.
+  static bool IsVerbose();
 
   /// Starts `file` afresh, keeping the previous run's beside it. False if it cannot be written.
   static bool Open(const std::filesystem::path& file, bool echoToTerminal);

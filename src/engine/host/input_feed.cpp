@@ -3,11 +3,14 @@
 #include <utility>
 
 #include "engine/core/faults.h"
+#include "engine/core/log.h"
 #include "engine/core/run.h"
 #include "engine/core/time.h"
 
 namespace lumo {
 namespace {
+
+constexpr std::string_view kLaneNames[] = {"left", "down", "up", "right"};
 
 // Taps this close to one another count up.
 constexpr double kMultiTapSeconds = 0.3;
@@ -37,7 +40,11 @@ void InputFeed::PressLaneKey(Source source, LaneKey key) {
   const LaneBinding lane = m_lanes[static_cast<int>(key)];
   if (m_textEntry || !lane.owner || !lane.locate) return;
   Faults::Guard("a lane key", [&] {
-    if (const std::optional<Vec2> point = lane.locate()) Press(source, *point);
+    const std::optional<Vec2> point = lane.locate();
+    if (!point) return;
+    Log::Detail("The {} lane key presses at ({:.0f}, {:.0f})", kLaneNames[static_cast<int>(key)],
+                point->x, point->y);
+    Press(source, *point);
   });
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/event_system.h"
 
+#include "engine/core/log.h"
 #include "engine/core/run.h"
 #include "engine/object/scene.h"
 #include "engine/ui/canvas.h"
@@ -122,7 +123,10 @@ void EventSystem::Release(int id, bool mayClick) {
   const bool clicks = mayClick && finger.pressed && !finger.dragged &&
                       Nearest<PressHandler>(Raycast(finger.event.position)) == finger.pressed.Get();
   Send(finger.pressed, &PressHandler::OnPointerUp, finger.event);
-  if (clicks) Send(finger.pressed, &PressHandler::OnPointerClick, finger.event);
+  if (clicks) {
+    Log::Detail("Clicked {}", finger.pressed->Name());
+    Send(finger.pressed, &PressHandler::OnPointerClick, finger.event);
+  }
   Send(finger.dragged, &DragHandler::OnEndDrag, finger.event);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
+#include "engine/animation/curve.h"
 #include "engine/animation/tween.h"
 #include "support/bare_scene.h"
 
@@ -11,6 +12,22 @@ namespace {
 using testing::ElementsAre;
 
 float X(const SceneObject& object) { return object.GetTransform().LocalPosition().x; }
+
+TEST(Curve, HoldsItsEndsStepsAndEasesIntoEachKey) {
+  // Given out of order, with a step at 2 and an ease into the last key.
+  const Curve curve{{3, 10, Ease::InQuad}, {0, 4}, {2, 6}, {2, 8}};
+  const std::pair<float, float> samples[] = {{-1, 4}, {0, 4},       {1, 5},  {1.999f, 5.999f},
+                                             {2, 8},  {2.5f, 8.5f}, {3, 10}, {9, 10}};
+  for (const auto& [time, value] : samples) EXPECT_NEAR(curve.Evaluate(time), value, 1e-3f) << time;
+  EXPECT_EQ(Curve().Evaluate(1), 0);
+
+  for (int ease = 0; ease <= static_cast<int>(Ease::OutBack); ++ease) {
+    EXPECT_EQ(Evaluate(static_cast<Ease>(ease), 0), 0) << ease;
+    EXPECT_EQ(Evaluate(static_cast<Ease>(ease), 1), 1) << ease;
+  }
+  EXPECT_LT(Evaluate(Ease::InBack, 0.2f), 0);
+  EXPECT_GT(Evaluate(Ease::OutBack, 0.8f), 1);
+}
 
 TEST(Tween, WaitsItsDelayLoopsBackAndCompletesOnce) {
   BareScene scene;
