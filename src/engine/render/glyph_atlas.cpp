@@ -4,7 +4,9 @@ namespace lumo {
 namespace {
 
 constexpr int kPageSide = 1024;
-constexpr int kMaxPages = 4;
+constexpr int kMaxPages = 6;
+// Enough for a title on a phone of 1080 pixels across; larger text is stretched a little.
+constexpr float kLargestRaster = 384;
 constexpr int kWhiteSide = 4;
 constexpr float kStepsPerOctave = 4;
 constexpr float kMaxOutline = 0.5f;
@@ -13,7 +15,7 @@ constexpr float kMaxOutline = 0.5f;
 
 int GlyphAtlas::RasterSize(float screenSize) {
   // Small text is oversampled, which keeps it sharp wherever it falls between pixels.
-  const float wanted = std::clamp(std::min(screenSize * 2, screenSize + 48), 16.0f, 256.0f);
+  const float wanted = std::clamp(std::min(screenSize * 2, screenSize + 48), 16.0f, kLargestRaster);
   return RoundToInt(std::exp2(std::floor(std::log2(wanted) * kStepsPerOctave) / kStepsPerOctave));
 }
 
