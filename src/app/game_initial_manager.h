@@ -17,12 +17,20 @@ class GameInitialManager : public SingletonMono<GameInitialManager> {
   bool errorConfig = false;
   bool isInitial = false;
   bool isAgeConfirmDone = false;
+  /// Set once a remote-configuration fetch has completed and the ad settings have been read.
+  bool isInitialAdsConfig = false;
 
   bool IsCanShowLog() const { return !initSettingData || initSettingData->enable_log_analytics; }
   void ShowLog(std::string_view text) const;
   void InitAllGameServices();
 
   void OnStart() override { StartRoutine(InitOnceOfAge()); }
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void CheckFirebaseDependencyFinish(bool available);
+  void SetDefaultValueForRemoteConfig();
+  void OnRemoteConfigFetchComplete(bool succeeded);
 
  private:
   Routine InitOnceOfAge();

@@ -1,0 +1,31 @@
+#include "scene/analytics_setup.h"
+
+#include "analytics/analytic_service.h"
+#include "analytics/apps_flyer_service.h"
+#include "analytics/firebase_manager.h"
+#include "analytics/game_tracking_manager.h"
+#include "analytics/user_properties_tracker.h"
+#include "app/device/hardware_info.h"
+#include "engine/io/assets.h"
+#include "engine/io/settings.h"
+
+namespace lumo {
+
+void AddAnalytics(Scene& scene) {
+  scene.AddRoot("AnalyticService").Add<AnalyticService>();
+
+  auto& firebase = scene.AddRoot("FirebaseManager").Add<FirebaseManager>();
+  firebase.enableFirebaseAnalytic = Settings::Bool("appPlatform.analytics", true);
+  firebase.enableFirebaseCloudMessage = Settings::Bool("appPlatform.messaging", true);
+  firebase.enableFirebaseRemoteConfig = Settings::Bool("appPlatform.remoteConfig", true);
+  firebase.remoteConfigFetchTimeExpire = Settings::Float("remoteConfig.expiryHours", 12);
+  firebase.firebaseRemoteDefaultResources = Assets::Text("BuildGame/RemoteConfigDefaults.json");
+
+  SceneObject& trackers = scene.AddRoot("Tracking");
+  trackers.Add<UserPropertiesTracker>();
+  trackers.Add<AppsFlyerService>();
+  scene.AddRoot("[GameTrackingManager]").Add<GameTrackingManager>();
+  scene.AddRoot("HardwareInfo").Add<HardwareInfo>();
+}
+
+}  // namespace lumo
