@@ -57,9 +57,10 @@ void FirebaseManager::OnDependencyChecked(std::shared_ptr<Shared> shared,
   shared->dependencyChecked = true;
   if (status != DependencyStatus::Available) {
     Log::Error("Could not resolve all Firebase dependencies: {}", ToString(status));
-    return;
+  } else {
+    InitializeFirebase(shared, self, modules);
   }
-  InitializeFirebase(shared, self, modules);
+  shared->startupSettled = true;
 }
 
 void FirebaseManager::InitializeFirebase(const std::shared_ptr<Shared>& shared,

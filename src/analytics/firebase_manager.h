@@ -44,6 +44,8 @@ class FirebaseManager : public SingletonMono<FirebaseManager> {
   bool IsFirebaseAnalyticInitSuccess() const { return m_shared->analyticsReady; }
   DependencyStatus dependencyStatus() const { return m_shared->dependencyStatus; }
   bool isOnlineConfigInitialized() const { return m_isOnlineConfigInitialized; }
+  /// The dependency check has been answered and the modules it allows have been started.
+  bool IsStartupSettled() const { return m_shared->startupSettled; }
   /// False once it is plain that no fetch will be reported: remote configuration is off, or the
   /// platform's dependencies are missing. Waits for a fetch end then.
   bool WillReportFetch() const {
@@ -80,6 +82,7 @@ class FirebaseManager : public SingletonMono<FirebaseManager> {
   struct Shared {
     std::atomic<DependencyStatus> dependencyStatus = DependencyStatus::UnavailableOther;
     std::atomic<bool> dependencyChecked = false;
+    std::atomic<bool> startupSettled = false;
     std::atomic<bool> analyticsReady = false;
     std::atomic<bool> activationEnded = false;
     std::atomic<bool> activationCompleted = false;

@@ -1,9 +1,11 @@
 #include "app/t_system.h"
 
+#include "analytics/game_tracking_global.h"
 #include "app/game_initial_manager.h"
 #include "app/gui/gui_manager.h"
 #include "app/input_manager.h"
 #include "app/notifications/notification_manager.h"
+#include "engine/core/time.h"
 #include "engine/host/application.h"
 #include "engine/io/network.h"
 #include "screens/ui_loading.h"
@@ -44,6 +46,12 @@ void TSystem::LoadingStartGame() {
 }
 
 bool TSystem::IsOnline() const { return Network::IsReachable(); }
+
+void TSystem::OnFrame() {
+  std::string& connection = GameTrackingGlobalVariables::connection;
+  if (connection.empty() || Time::FrameCount() % 300 == 0)
+    connection = IsOnline() ? "online" : "offline";
+}
 
 void TSystem::OnApplicationPause(bool paused) {
   if (paused) return SaveAndSchedule();

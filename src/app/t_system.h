@@ -42,6 +42,8 @@ class TSystem : public TSystemBase {
 
   void OnCreate() override;
   void OnStart() override { StartRoutine(LoadOnceOfAge()); }
+  /// Keeps the analytics connection label fresh.
+  void OnFrame() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override { SaveAndSchedule(); }
 

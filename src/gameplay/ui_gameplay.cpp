@@ -1,5 +1,7 @@
 #include "gameplay/ui_gameplay.h"
 
+#include "analytics/game_tracking_global.h"
+
 #include <fmt/format.h>
 
 #include "app/gui/gui_manager.h"
@@ -36,6 +38,7 @@ void ShowOnly(const std::vector<Ref<SceneObject>>& titles, int index = -1) {
 }  // namespace
 
 bool UIGameplay::Show(const GUIParams& params) {
+  GameTrackingGlobalVariables::location = "Gameplay";
   Gameplay& gameplay = *Gameplay::Instance();
   gameplay.sig_onPlayerScoreUpdated.Connect(this, &UIGameplay::UpdateScore);
   gameplay.sig_onEnemyScoreUpdated.Connect(this, &UIGameplay::UpdateEnemyScore);

@@ -27,6 +27,14 @@ constexpr float kCharactersTimeOut = 90;
 
 LumoUserData& Record() { return *TSystem::instance()->lumoUserData; }
 
+/// The funnel's record is loaded, and its events have somewhere to go: the first of them is sent
+/// once per installation, so it must not be dropped for want of a started analytics platform.
+bool IsFunnelReady() {
+  const auto firebase = FirebaseManager::Instance();
+  return GameTrackingManager::Instance()->ftueTracking.isInitDone &&
+         (!firebase || firebase->IsStartupSettled());
+}
+
 /// The ad settings have been read after a fetch, or no fetch will ever be reported.
 bool IsAdsConfigReady() {
   const auto starter = GameInitialManager::Instance();
@@ -63,7 +71,7 @@ Routine UILoading::StartGameLoading() {
   const Ref<LevelManager> levels = LevelManager::Instance();
   levels->AOADelayTime = Time::Real();
   UpdateLoadingValue(0);
-  co_await WaitUntil([] { return GameTrackingManager::Instance()->ftueTracking.isInitDone; });
+  co_await WaitUntil([] { return IsFunnelReady(); });
   GameTrackingManager::Instance()->ftueTracking.LogActionPhase();
   co_await WaitUntil([] { return ConfigManager::instance()->isInitial; });
 
