@@ -3,7 +3,11 @@
 #include "analytics/analytic_service.h"
 #include "analytics/apps_flyer_service.h"
 #include "analytics/firebase_manager.h"
+#include "analytics/fps_tracking.h"
 #include "analytics/game_tracking_manager.h"
+#include "analytics/session_manager.h"
+#include "analytics/time_in_analytic_events.h"
+#include "analytics/tr_loading_time_tracker.h"
 #include "analytics/user_properties_tracker.h"
 #include "app/device/hardware_info.h"
 #include "engine/io/assets.h"
@@ -26,6 +30,14 @@ void AddAnalytics(Scene& scene) {
   trackers.Add<AppsFlyerService>();
   scene.AddRoot("[GameTrackingManager]").Add<GameTrackingManager>();
   scene.AddRoot("HardwareInfo").Add<HardwareInfo>();
+
+  // Ready for callers; none of them measures or sends anything until asked to.
+  SceneObject& meters = scene.AddRoot("AnalyticsMeters");
+  meters.Add<FPSTracking>();
+  meters.Add<FPSCounter>();
+  meters.Add<TimeInAnalyticEvents>();
+  meters.Add<TR_LoadingTimeTracker>();
+  scene.AddRoot("SessionManager").Add<SessionManager>();
 }
 
 }  // namespace lumo
