@@ -13,6 +13,7 @@
 #include "gameplay/ui_gameplay.h"
 #include "scene/game_scene.h"
 #include "services/event_file.h"
+#include "services/sdk_worker.h"
 #include "support/analytics_events.h"
 #include "support/http_server.h"
 #include "support/temp_dir.h"
@@ -34,7 +35,11 @@ class Launch {
   ~Launch() { EXPECT_EQ(Faults::Count(), 0) << Faults::Last(); }
 
   bool StepUntil(const std::function<bool()>& holds, double seconds) {
-    for (; seconds > 0 && !holds(); seconds -= 1.0 / 60) m_host.Frame(1.0 / 60);
+    // The services' completions are let in between frames, so that each run is the same.
+    for (; seconds > 0 && !holds(); seconds -= 1.0 / 60) {
+      m_host.Frame(1.0 / 60);
+      SdkWorker::Drain();
+    }
     return holds();
   }
 
