@@ -169,6 +169,8 @@ void FirebaseManager::HandleFetchOutcome(bool failed) {
 }
 
 Routine FirebaseManager::WaitForActivation() {
+  // Checked from the next frame on, so that the fetch's own notice always comes first.
+  co_await NextFrame();
   co_await WaitUntil([shared = m_shared.get()] { return shared->activationEnded.load(); });
   m_isOnlineConfigInitialized = true;
   onRemoteConfigFetchComplete.Emit(m_shared->activationCompleted);
