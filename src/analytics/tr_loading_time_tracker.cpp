@@ -9,11 +9,14 @@ namespace lumo {
 void TR_LoadingTimeTracker::OnCreate() {
   SingletonMono::OnCreate();
   m_startedTime = m_lastTrackedTime = Clock::now();
-  LogTimeSinceStarted("Time tracking starting");
+  LogAt("Time tracking starting", m_startedTime);
 }
 
 void TR_LoadingTimeTracker::LogTimeSinceStarted(const std::string& message) {
-  const Clock::time_point now = Clock::now();
+  LogAt(message, Clock::now());
+}
+
+void TR_LoadingTimeTracker::LogAt(const std::string& message, Clock::time_point now) {
   const std::string line = fmt::format(
       "{0}: [{1}s][+{2}s]", message, std::chrono::duration<double>(now - m_startedTime).count(),
       std::chrono::duration<double>(now - m_lastTrackedTime).count());

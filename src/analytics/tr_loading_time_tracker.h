@@ -33,6 +33,7 @@ class TR_LoadingTimeTracker : public SingletonMono<TR_LoadingTimeTracker> {
  private:
   using Clock = std::chrono::steady_clock;
 
+  void LogAt(const std::string& message, Clock::time_point now);
   void DisplayDebugText(const std::string& line);
 
   Clock::time_point m_startedTime, m_lastTrackedTime;
