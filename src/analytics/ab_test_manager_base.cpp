@@ -90,9 +90,9 @@ std::vector<ABTestModel> ABTestManagerBase::GetListAllABTest() {
 bool ABTestManagerBase::PassesCountry(const ABTestModel& model) const {
   const std::string include = model.include.value_or("");
   const std::string exclude = model.exclude.value_or("");
-  const bool included =
-      !include.empty() && ((!countryCode.empty() && include.find(countryCode) != std::string::npos) ||
-                           Lower(include).find("all") != std::string::npos);
+  const bool included = !include.empty() &&
+                        ((!countryCode.empty() && include.find(countryCode) != std::string::npos) ||
+                         Lower(include).find("all") != std::string::npos);
   const bool excluded =
       !exclude.empty() && !countryCode.empty() && exclude.find(countryCode) != std::string::npos;
   return included && !excluded;
@@ -211,7 +211,8 @@ std::string ABTestManagerBase::GetABTestData(const std::string& name) {
     return (*from.listOptData)[index];
   };
   if (model->state == "FOCUS") return at(*model, model->focusOpIdx);
-  if (model->abName == curABTestModel->abName) return at(*curABTestModel, curABTestModel->focusOpIdx);
+  if (model->abName == curABTestModel->abName)
+    return at(*curABTestModel, curABTestModel->focusOpIdx);
   return "";
 }
 

@@ -82,8 +82,7 @@ void AnalyticService::KilnLogEvent(const std::string& eventName, const EventPara
   EngineAnalytics::CustomEvent(eventName, std::move(params));
 }
 
-void AnalyticService::FirebaseLogEvent(const std::string& eventName,
-                                       const EventParams* eventData) {
+void AnalyticService::FirebaseLogEvent(const std::string& eventName, const EventParams* eventData) {
   const Ref<FirebaseManager> manager = FirebaseManager::Instance();
   if (!manager || !manager->IsFirebaseAnalyticInitSuccess()) return;
   if (eventData) {

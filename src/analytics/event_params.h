@@ -11,8 +11,7 @@
 namespace lumo {
 
 /// Null, a flag, 32- or 64-bit integer, float, double or text. Enumerations travel as their names.
-using EventValue =
-    std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string>;
+using EventValue = std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string>;
 
 /// The text form of a value: "True" and "False" for flags, the shortest exact digits for numbers,
 /// "" for null.

@@ -50,9 +50,8 @@ void FirebaseManager::Init() {
 }
 
 // On the platform's worker.
-void FirebaseManager::OnDependencyChecked(std::shared_ptr<Shared> shared,
-                                          Ref<FirebaseManager> self, Modules modules,
-                                          DependencyStatus status) {
+void FirebaseManager::OnDependencyChecked(std::shared_ptr<Shared> shared, Ref<FirebaseManager> self,
+                                          Modules modules, DependencyStatus status) {
   shared->dependencyStatus = status;
   shared->dependencyChecked = true;
   if (status != DependencyStatus::Available) {

@@ -48,10 +48,14 @@ void FPSTracking::OnWindow() {
 void FPSTracking::LogEvent() {
   using Event = ProductGameTrackingConst::Event;
   const std::pair<bool, const char*> bands[] = {
-      {count_highest_fps_high, Event::HIGHEST_FPS_HIGH}, {count_highest_fps_mid, Event::HIGHEST_FPS_MID},
-      {count_highest_fps_low, Event::HIGHEST_FPS_LOW},   {count_lowest_fps_high, Event::LOWEST_FPS_HIGH},
-      {count_lowest_fps_mid, Event::LOWEST_FPS_MID},     {count_lowest_fps_low, Event::LOWEST_FPS_LOW},
-      {count_avg_fps_high, Event::AVG_FPS_HIGH},         {count_avg_fps_mid, Event::AVG_FPS_MID},
+      {count_highest_fps_high, Event::HIGHEST_FPS_HIGH},
+      {count_highest_fps_mid, Event::HIGHEST_FPS_MID},
+      {count_highest_fps_low, Event::HIGHEST_FPS_LOW},
+      {count_lowest_fps_high, Event::LOWEST_FPS_HIGH},
+      {count_lowest_fps_mid, Event::LOWEST_FPS_MID},
+      {count_lowest_fps_low, Event::LOWEST_FPS_LOW},
+      {count_avg_fps_high, Event::AVG_FPS_HIGH},
+      {count_avg_fps_mid, Event::AVG_FPS_MID},
       {count_avg_fps_low, Event::AVG_FPS_LOW},
   };
   const auto analytics = AnalyticService::Instance();

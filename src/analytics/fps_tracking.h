@@ -10,10 +10,9 @@ namespace lumo {
 /// sends one event for each band a figure reached during the count.
 class FPSTracking : public FPSMeter {
  public:
-  bool count_highest_fps_high = false, count_highest_fps_mid = false,
-       count_highest_fps_low = false, count_lowest_fps_high = false, count_lowest_fps_mid = false,
-       count_lowest_fps_low = false, count_avg_fps_high = false, count_avg_fps_mid = false,
-       count_avg_fps_low = false;
+  bool count_highest_fps_high = false, count_highest_fps_mid = false, count_highest_fps_low = false,
+       count_lowest_fps_high = false, count_lowest_fps_mid = false, count_lowest_fps_low = false,
+       count_avg_fps_high = false, count_avg_fps_mid = false, count_avg_fps_low = false;
   /// The device's model and tier, sent with every band event.
   EventParams eventParams;
 

@@ -34,8 +34,7 @@ class FTUETracking {
 
   int countAOA_Show = 1, countAOA_Click = 1, countAOA_Finish = 1;
   int countLoadingIngame_Start = 1, countLoadingIngame_End = 1;
-  int countUISpin_Open = 1, countUISpin_SpinFree = 1, countUISpin_SpinRV = 1,
-      countUISpin_Close = 1;
+  int countUISpin_Open = 1, countUISpin_SpinFree = 1, countUISpin_SpinRV = 1, countUISpin_Close = 1;
   int countUIDailyReward_Open = 1, countUIDailyReward_Claim = 1, countUIDailyReward_ClaimX5 = 1,
       countUIDailyReward_Close = 1;
   int countUISkin_Open = 1, countUISkin_Buy = 1, countUISkin_BuySuccess = 1, countUISkin_Close = 1;

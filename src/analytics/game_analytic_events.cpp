@@ -52,38 +52,53 @@ std::string Reachability() {
   return "Wifi";
 }
 
-EventParams Shop(const char* songKey, const std::string& place, int64_t songId, const char* bladeKey,
-                 int64_t bladeId, const char* mcKey, int64_t mcId) {
+EventParams Shop(const char* songKey, const std::string& place, int64_t songId,
+                 const char* bladeKey, int64_t bladeId, const char* mcKey, int64_t mcId) {
   return {{"place", place}, {songKey, songId}, {bladeKey, bladeId}, {mcKey, mcId}};
 }
 
 EventParams MEStart(const MEStartLogData& d) {
-  return {{C::SL2_PARA_SONG_ID, d.song_id},         {C::SL2_PARA_SONG_NAME, d.song_name},
-          {C::SL2_PARA_TYPE_SONG, d.type_song},     {C::SL2_PARA_ITEM_SOURCE, d.item_source},
-          {C::SL2_PARA_UNLOCK, d.unlock},           {C::KEY_PLAY_TYPE, d.play_type},
-          {C::KEY_CURRENT_COUNT, d.current_count},  {C::KEY_ACCUMULATED_COUNT, d.accumulated_count},
-          {C::KEY_SONG_DIFFICULTY, d.song_difficulty}, {C::KEY_SONG_MODE, d.song_mode}};
+  return {{C::SL2_PARA_SONG_ID, d.song_id},
+          {C::SL2_PARA_SONG_NAME, d.song_name},
+          {C::SL2_PARA_TYPE_SONG, d.type_song},
+          {C::SL2_PARA_ITEM_SOURCE, d.item_source},
+          {C::SL2_PARA_UNLOCK, d.unlock},
+          {C::KEY_PLAY_TYPE, d.play_type},
+          {C::KEY_CURRENT_COUNT, d.current_count},
+          {C::KEY_ACCUMULATED_COUNT, d.accumulated_count},
+          {C::KEY_SONG_DIFFICULTY, d.song_difficulty},
+          {C::KEY_SONG_MODE, d.song_mode}};
 }
 
 }  // namespace
 
 std::string GameAnalyticConstants::GetUnlockType(int32_t kind) {
   switch (kind) {
-    case 2: return "currency";
-    case 3: return "ad";
-    case 4: return "progression";
-    default: return "default";
+    case 2:
+      return "currency";
+    case 3:
+      return "ad";
+    case 4:
+      return "progression";
+    default:
+      return "default";
   }
 }
 
 std::string GameAnalyticConstants::GetUnlockType2(int32_t kind) {
   switch (kind) {
-    case 0: return "NONE";
-    case 1: return "FREE";
-    case 2: return "COIN";
-    case 3: return "ADS";
-    case 4: return "VIP";
-    default: return "UNKNOWN";
+    case 0:
+      return "NONE";
+    case 1:
+      return "FREE";
+    case 2:
+      return "COIN";
+    case 3:
+      return "ADS";
+    case 4:
+      return "VIP";
+    default:
+      return "UNKNOWN";
   }
 }
 
@@ -111,27 +126,26 @@ void GameAnalyticEvents::LogSongClick(const SongLog& song) {
 }
 
 void GameAnalyticEvents::LogSongEnd(const SongLog& song, const SongEndLog& end) {
-  Send(C::SL2_EVENT_SONG_END,
-       {{C::SL2_PARA_SONG_ID, song.song_id},
-        {C::SL2_PARA_SONG_NAME, song.song_name},
-        {C::SL2_PARA_NO, song.no ? std::to_string(*song.no) : std::string()},
-        {C::SL2_PARA_TYPE_SONG, song.type_song},
-        {C::KEY_SONG_DIFFICULTY, song.song_difficulty},
-        {C::SL2_PARA_UNLOCK, C::GetUnlockType(song.unlock)},
-        {C::SL2_PARA_LEVEL, std::to_string(song.level)},
-        {C::KEY_PLAY_TIME, end.time_play},
-        {C::KEY_SONG_PLACEMENT, Placement()},
-        {C::KEY_UNLOCK_TYPE, C::GetUnlockType2(song.songType)},
-        {C::KEY_SONG_MODE, Mode()},
-        {"full_combo", end.full_combo},
-        {C::KEY_STAR, end.star},
-        {C::KEY_SONG_TAB, Tab()},
-        {C::count_hitline, end.count_hitline},
-        {C::count_miss, end.count_miss},
-        {C::count_slash, end.count_slash},
-        {C::total_hitline, end.total_hitline},
-        {C::KEY_SESSION_COUNT, song.song_session_count},
-        {C::KEY_UNIQUE_SONG, song.unique}});
+  Send(C::SL2_EVENT_SONG_END, {{C::SL2_PARA_SONG_ID, song.song_id},
+                               {C::SL2_PARA_SONG_NAME, song.song_name},
+                               {C::SL2_PARA_NO, song.no ? std::to_string(*song.no) : std::string()},
+                               {C::SL2_PARA_TYPE_SONG, song.type_song},
+                               {C::KEY_SONG_DIFFICULTY, song.song_difficulty},
+                               {C::SL2_PARA_UNLOCK, C::GetUnlockType(song.unlock)},
+                               {C::SL2_PARA_LEVEL, std::to_string(song.level)},
+                               {C::KEY_PLAY_TIME, end.time_play},
+                               {C::KEY_SONG_PLACEMENT, Placement()},
+                               {C::KEY_UNLOCK_TYPE, C::GetUnlockType2(song.songType)},
+                               {C::KEY_SONG_MODE, Mode()},
+                               {"full_combo", end.full_combo},
+                               {C::KEY_STAR, end.star},
+                               {C::KEY_SONG_TAB, Tab()},
+                               {C::count_hitline, end.count_hitline},
+                               {C::count_miss, end.count_miss},
+                               {C::count_slash, end.count_slash},
+                               {C::total_hitline, end.total_hitline},
+                               {C::KEY_SESSION_COUNT, song.song_session_count},
+                               {C::KEY_UNIQUE_SONG, song.unique}});
 }
 
 void GameAnalyticEvents::LogGameModeClick(const SongLog& song) {
@@ -182,18 +196,17 @@ void GameAnalyticEvents::LogLoadingResult(GameAnalyticConstants::LoadingType typ
 }
 
 void GameAnalyticEvents::LogSongReplay(const SongLog& song) {
-  Send(C::SL2_EVENT_SONG_REPLAY,
-       {{C::SL2_PARA_SONG_ID, song.song_id},
-        {C::SL2_PARA_SONG_NAME, song.song_name},
-        {C::SL2_PARA_NO, song.no.value_or(0)},
-        {C::SL2_PARA_UNLOCK, C::GetUnlockType(song.unlock)},
-        {C::SL2_PARA_LEVEL, std::string("1")},
-        {C::KEY_SONG_TAB, Tab()},
-        {C::KEY_SONG_DIFFICULTY, song.song_difficulty},
-        {C::KEY_UNLOCK_TYPE, C::GetUnlockType2(song.songType)},
-        {C::KEY_SONG_PLACEMENT, Placement()},
-        {C::KEY_SESSION_COUNT, song.song_session_count},
-        {C::KEY_UNIQUE_SONG, std::string(C::VALUE_OLD_SONG)}});
+  Send(C::SL2_EVENT_SONG_REPLAY, {{C::SL2_PARA_SONG_ID, song.song_id},
+                                  {C::SL2_PARA_SONG_NAME, song.song_name},
+                                  {C::SL2_PARA_NO, song.no.value_or(0)},
+                                  {C::SL2_PARA_UNLOCK, C::GetUnlockType(song.unlock)},
+                                  {C::SL2_PARA_LEVEL, std::string("1")},
+                                  {C::KEY_SONG_TAB, Tab()},
+                                  {C::KEY_SONG_DIFFICULTY, song.song_difficulty},
+                                  {C::KEY_UNLOCK_TYPE, C::GetUnlockType2(song.songType)},
+                                  {C::KEY_SONG_PLACEMENT, Placement()},
+                                  {C::KEY_SESSION_COUNT, song.song_session_count},
+                                  {C::KEY_UNIQUE_SONG, std::string(C::VALUE_OLD_SONG)}});
 }
 
 void GameAnalyticEvents::LogSongImpression(const SongLog& song) {
@@ -206,29 +219,27 @@ void GameAnalyticEvents::LogSongImpression(const SongLog& song) {
 }
 
 void GameAnalyticEvents::LogSongSuggestClick(const SongLog& song) {
-  Send(C::SL2_EVENT_SONG_SUGGEST_CLICK,
-       {{C::SL2_PARA_SCREEN_ID, song.screen_id},
-        {C::SL2_PARA_SONG_ID, song.song_id},
-        {C::SL2_PARA_SONG_NAME, song.song_name},
-        {C::SL2_PARA_TYPE_SONG, song.type_song},
-        {C::SL2_PARA_LEVEL, static_cast<int32_t>(song.level)},
-        {C::SL2_PARA_ITEM_SOURCE, std::string("Suggestion")},
-        {C::SL2_PARA_UNLOCK, C::GetUnlockType(song.unlock)}});
+  Send(C::SL2_EVENT_SONG_SUGGEST_CLICK, {{C::SL2_PARA_SCREEN_ID, song.screen_id},
+                                         {C::SL2_PARA_SONG_ID, song.song_id},
+                                         {C::SL2_PARA_SONG_NAME, song.song_name},
+                                         {C::SL2_PARA_TYPE_SONG, song.type_song},
+                                         {C::SL2_PARA_LEVEL, static_cast<int32_t>(song.level)},
+                                         {C::SL2_PARA_ITEM_SOURCE, std::string("Suggestion")},
+                                         {C::SL2_PARA_UNLOCK, C::GetUnlockType(song.unlock)}});
 }
 
 void GameAnalyticEvents::LogSongSuggestShow(const SongLog& song) {
-  Send(C::SL2_EVENT_SONG_SUGGEST_SHOW,
-       {{C::SL2_PARA_SONG_ID, song.song_id},
-        {C::SL2_PARA_SONG_NAME, song.song_name},
-        {C::SL2_PARA_TYPE_SONG, song.type_song},
-        {C::SL2_PARA_LEVEL, static_cast<int32_t>(song.level)},
-        {C::SL2_PARA_ITEM_SOURCE, std::string("Suggestion")},
-        {C::SL2_PARA_UNLOCK, C::GetUnlockType(song.unlock)}});
+  Send(C::SL2_EVENT_SONG_SUGGEST_SHOW, {{C::SL2_PARA_SONG_ID, song.song_id},
+                                        {C::SL2_PARA_SONG_NAME, song.song_name},
+                                        {C::SL2_PARA_TYPE_SONG, song.type_song},
+                                        {C::SL2_PARA_LEVEL, static_cast<int32_t>(song.level)},
+                                        {C::SL2_PARA_ITEM_SOURCE, std::string("Suggestion")},
+                                        {C::SL2_PARA_UNLOCK, C::GetUnlockType(song.unlock)}});
 }
 
 void GameAnalyticEvents::LogSongSearchOpen() {
-  Send(C::EVENT_SONG_SEARCH_OPEN,
-       {{"game_id", Application::Identifier()}, {C::PARAM_LOCATION, std::string("songlistExplore")}});
+  Send(C::EVENT_SONG_SEARCH_OPEN, {{"game_id", Application::Identifier()},
+                                   {C::PARAM_LOCATION, std::string("songlistExplore")}});
 }
 
 void GameAnalyticEvents::LogSongSearchSelect(const std::string& textInput, bool foundSong,
@@ -305,9 +316,8 @@ void GameAnalyticEvents::LogBladeOffer(int64_t offerId, int64_t bladeIdUsing, in
                               {C::KEY_BLADE_ID_OFFER, bladeIdOffer}});
 }
 
-void GameAnalyticEvents::LogBladeOfferAction(int64_t offerId, int64_t bladeIdUsing,
-                                             int64_t songId, int64_t bladeIdOffer,
-                                             const std::string& select) {
+void GameAnalyticEvents::LogBladeOfferAction(int64_t offerId, int64_t bladeIdUsing, int64_t songId,
+                                             int64_t bladeIdOffer, const std::string& select) {
   Send(C::EVENT_OFFER_ACTION, {{C::KEY_OFFER_ID, offerId},
                                {C::KEY_BLADE_ID_USING, bladeIdUsing},
                                {C::KEY_SONG_ID, songId},
@@ -393,14 +403,16 @@ void GameAnalyticEvents::LogMEStart(const MEStartLogData& data) {
 }
 
 void GameAnalyticEvents::LogMEResult(const MEResultLogData& d) {
-  EventParams params = MEStart({d.song_id, d.song_name, d.type_song, d.item_source, d.unlock,
-                                d.play_type, d.current_count, d.accumulated_count,
-                                d.song_difficulty, d.song_mode});
-  for (const auto& [key, value] :
-       {std::pair{C::SL2_PARA_PROGRESS, d.progress}, {C::SL2_PARA_SCORE, d.score},
-        {C::SL2_PARA_PLAYTIME, d.playtime}, {C::SL2_PARA_NOTE_MIDI, d.note_midi},
-        {C::SL2_PARA_CURRENCY, d.currency}, {C::SL2_PARA_TYPE_CURRENCY, d.type_currency},
-        {C::KEY_REVIVE_COUNT, d.revive_count}}) {
+  EventParams params =
+      MEStart({d.song_id, d.song_name, d.type_song, d.item_source, d.unlock, d.play_type,
+               d.current_count, d.accumulated_count, d.song_difficulty, d.song_mode});
+  for (const auto& [key, value] : {std::pair{C::SL2_PARA_PROGRESS, d.progress},
+                                   {C::SL2_PARA_SCORE, d.score},
+                                   {C::SL2_PARA_PLAYTIME, d.playtime},
+                                   {C::SL2_PARA_NOTE_MIDI, d.note_midi},
+                                   {C::SL2_PARA_CURRENCY, d.currency},
+                                   {C::SL2_PARA_TYPE_CURRENCY, d.type_currency},
+                                   {C::KEY_REVIVE_COUNT, d.revive_count}}) {
     params.Set(key, value);
   }
   Send(C::EVENT_ME_RESULT, std::move(params));

@@ -53,8 +53,8 @@ class SessionManager : public Component {
 
   static SessionManager* Instance() { return instance.Get(); }
 
-  void NewSession(Ref<AudioSource> source, const std::string& qrdId,
-                  const std::string& contentUrl, const std::string& songName, float startTime);
+  void NewSession(Ref<AudioSource> source, const std::string& qrdId, const std::string& contentUrl,
+                  const std::string& songName, float startTime);
   void SessionStart();
   void SessionStop(const std::string& reason);
   void SessionPause(const std::string& reason);

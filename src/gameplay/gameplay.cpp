@@ -2,7 +2,6 @@
 
 #include "analytics/game_tracking_global.h"
 #include "analytics/game_tracking_manager.h"
-
 #include "app/gui/gui_manager.h"
 #include "app/gui/gui_name.h"
 #include "app/t_system.h"

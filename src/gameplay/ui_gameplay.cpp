@@ -1,9 +1,8 @@
 #include "gameplay/ui_gameplay.h"
 
-#include "analytics/game_tracking_global.h"
-
 #include <fmt/format.h>
 
+#include "analytics/game_tracking_global.h"
 #include "app/gui/gui_manager.h"
 #include "app/gui/gui_name.h"
 #include "app/t_system.h"

@@ -9,10 +9,14 @@
 namespace lumo {
 namespace {
 
-constexpr std::string_view kStatusNames[] = {
-    "Available",          "UnavailableDisabled",       "UnavailableInvalid",
-    "UnavailableMissing", "UnavailablePermission",     "UnavailableUpdating",
-    "UnavailableUpdaterequired", "UnavailableOther"};
+constexpr std::string_view kStatusNames[] = {"Available",
+                                             "UnavailableDisabled",
+                                             "UnavailableInvalid",
+                                             "UnavailableMissing",
+                                             "UnavailablePermission",
+                                             "UnavailableUpdating",
+                                             "UnavailableUpdaterequired",
+                                             "UnavailableOther"};
 
 std::unique_ptr<AnalyticsService>& Slot() { return PerRun<std::unique_ptr<AnalyticsService>>(); }
 

@@ -18,14 +18,21 @@ struct AnalyticsParameter {
 };
 
 /// The platform's answer to whether its modules can run on this device.
-enum class DependencyStatus { Available, UnavailableDisabled, UnavailableInvalid,
-                              UnavailableMissing, UnavailablePermission, UnavailableUpdating,
-                              UnavailableUpdaterequired, UnavailableOther };
+enum class DependencyStatus {
+  Available,
+  UnavailableDisabled,
+  UnavailableInvalid,
+  UnavailableMissing,
+  UnavailablePermission,
+  UnavailableUpdating,
+  UnavailableUpdaterequired,
+  UnavailableOther
+};
 
 std::string_view ToString(DependencyStatus status);
 
-/// Main thread, except that the dependency check's continuation may switch collection on. The local form writes to the events
-/// file: sink "analytics" for events and "property" for user properties.
+/// Main thread, except that the dependency check's continuation may switch collection on. The local
+/// form writes to the events file: sink "analytics" for events and "property" for user properties.
 class AnalyticsService {
  public:
   virtual ~AnalyticsService() = default;

@@ -17,12 +17,10 @@ AndroidClasses& AndroidClasses::Current() { return PerRunAndroidClasses(); }
 
 /// The platform classes that the game reaches: the vibrator service behind the current activity.
 AndroidClasses::AndroidClasses() {
-  Register("android.content.Context", "VIBRATOR_SERVICE", [](const Json::Array&) {
-    return Json("vibrator");
-  });
-  Register("android.os.Vibrator", "hasVibrator", [](const Json::Array&) {
-    return Json(Device::Info().supportsVibration);
-  });
+  Register("android.content.Context", "VIBRATOR_SERVICE",
+           [](const Json::Array&) { return Json("vibrator"); });
+  Register("android.os.Vibrator", "hasVibrator",
+           [](const Json::Array&) { return Json(Device::Info().supportsVibration); });
   Register("android.os.Vibrator", "vibrate", [](const Json::Array& arguments) {
     int64_t milliseconds = 0;
     if (!arguments.empty() && arguments[0].IsInt()) milliseconds = arguments[0].AsInt();

@@ -1,10 +1,10 @@
 #include "services/messaging_service.h"
 
 #include <algorithm>
+#include <random>
 
 #include <fmt/format.h>
 
-#include <random>
 #include "engine/core/run.h"
 #include "services/sdk_worker.h"
 
@@ -28,10 +28,9 @@ void MessagingService::SetHandlers(MessageHandler onMessage, TokenHandler onToke
 void MessagingService::SendTokenLocked() {
   if (m_tokenSent || !m_registerOnInit || !m_onToken) return;
   m_tokenSent = true;
-  SdkWorker::Post([onToken = m_onToken, token = fmt::format("{:016x}{:016x}", std::random_device{}(),
-                                                              std::random_device{}())] {
-    onToken(token);
-  });
+  SdkWorker::Post(
+      [onToken = m_onToken, token = fmt::format("{:016x}{:016x}", std::random_device{}(),
+                                                std::random_device{}())] { onToken(token); });
 }
 
 void MessagingService::SubscribeAsync(const std::string& topic) {

@@ -182,9 +182,9 @@ void RemoteConfigService::Finish(Fetch fetch, std::string body, std::string erro
   }
   if (!cache.empty()) {
     Json kept = Json::Object{};
-    kept.Set("fetchTime",
-             std::chrono::duration_cast<std::chrono::seconds>(Clock::now().time_since_epoch())
-                 .count());
+    kept.Set(
+        "fetchTime",
+        std::chrono::duration_cast<std::chrono::seconds>(Clock::now().time_since_epoch()).count());
     Json document = Json::Object{};
     for (const auto& [key, value] : *values) document.Set(key, value);
     kept.Set("values", std::move(document));

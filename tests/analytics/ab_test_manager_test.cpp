@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "analytics/ab_test_manager_base.h"
+#include "analytics_fixture.h"
 #include "engine/io/preferences.h"
 #include "services/remote_config_service.h"
 #include "support/log_capture.h"
-#include "analytics_fixture.h"
 
 namespace lumo::TFramework::ABTest {
 namespace {
@@ -26,7 +26,7 @@ struct ABScene {
 };
 
 std::string Model(const std::string& name, const std::string& state, int percent,
-                 const std::string& extra = R"(, "include": "all")") {
+                  const std::string& extra = R"(, "include": "all")") {
   return R"({"abName": ")" + name + R"(", "listOptName": ["a", "b"], "listOptData": ["A", "B"],)" +
          R"( "percentUser": )" + std::to_string(percent) + R"(, "state": ")" + state + "\"" +
          extra + "}";
@@ -57,8 +57,8 @@ TEST(ABTest, TheDrawLeavesMostUsersOutAndSharesTheRestByWeight) {
 TEST(ABTest, AReturningUserKeepsARunningTestTakesAFocusedOneAndLosesAStoppedOne) {
   for (const auto& [state, focus, option] :
        {std::tuple{"RUN", -1, 1}, {"FOCUS", 0, 0}, {"STOP", -1, -1}}) {
-    ABScene scene(List({Model("t", state, 50, R"(, "include": "all", "focusOpIdx": )" +
-                                                  std::to_string(focus))}));
+    ABScene scene(List(
+        {Model("t", state, 50, R"(, "include": "all", "focusOpIdx": )" + std::to_string(focus))}));
     Preferences::SetString("ABTEST_CURRENT", R"({"abName": "t", "focusOpIdx": 1})");
     scene.manager->Initialize();
     EXPECT_EQ(scene.manager->GetABTestOption("t"), option) << state;
@@ -73,8 +73,8 @@ TEST(ABTest, CountriesMatchAsSubstringsAndExclusionsWin) {
   } cases[] = {{"AUS", "", true}, {"VN,JP", "", false}, {"All", "", true}, {"all", "US", false}};
   for (const auto& test : cases) {
     ABScene scene(List({Model("t", "RUN", 100,
-                             std::string(R"(, "include": ")") + test.include +
-                                 R"(", "exclude": ")" + test.exclude + "\"")}),
+                              std::string(R"(, "include": ")") + test.include +
+                                  R"(", "exclude": ")" + test.exclude + "\"")}),
                   {0, 0});
     scene.manager->Initialize();
     EXPECT_EQ(scene.manager->lAllABTest->size(), test.kept ? 1u : 0u) << test.include;
@@ -82,9 +82,8 @@ TEST(ABTest, CountriesMatchAsSubstringsAndExclusionsWin) {
 }
 
 TEST(ABTest, AListThatIsNotValidOrHasNegativeSharesGivesNoTest) {
-  for (const std::string& list :
-       {std::string("{not json"), std::string(R"({"listABTest": 3})"),
-        List({Model("t", "RUN", -20), Model("u", "RUN", 10)})}) {
+  for (const std::string& list : {std::string("{not json"), std::string(R"({"listABTest": 3})"),
+                                  List({Model("t", "RUN", -20), Model("u", "RUN", 10)})}) {
     LogCapture log;
     ABScene scene(list, {0, 0});
     scene.manager->Initialize();

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "analytics/apps_flyer_service.h"
+#include "analytics_fixture.h"
 #include "app/initial_setting_data.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
-#include "analytics_fixture.h"
 
 namespace lumo {
 namespace {
@@ -17,11 +17,16 @@ TEST(AnalyticService, EachRoutingPicksItsSinks) {
     ANALYTIC_MODULE type;
     bool engine, platform, attribution;
   } cases[] = {
-      {KILN, true, false, false},          {FIREBASE, false, true, false},
-      {FIREBASE_COUNTLY, false, true, false}, {APPSFLYER, false, false, true},
-      {KILN_FIREBASE, true, true, false},  {ALL_EXCLUDE_APPSFLYER, true, true, false},
-      {KILN_APPFLYER, true, false, true},  {FIREBASE_APPSLYER, false, true, true},
-      {FACEBOOK, true, true, true},        {static_cast<ANALYTIC_MODULE>(42), true, true, true},
+      {KILN, true, false, false},
+      {FIREBASE, false, true, false},
+      {FIREBASE_COUNTLY, false, true, false},
+      {APPSFLYER, false, false, true},
+      {KILN_FIREBASE, true, true, false},
+      {ALL_EXCLUDE_APPSFLYER, true, true, false},
+      {KILN_APPFLYER, true, false, true},
+      {FIREBASE_APPSLYER, false, true, true},
+      {FACEBOOK, true, true, true},
+      {static_cast<ANALYTIC_MODULE>(42), true, true, true},
   };
   AnalyticsFixture fixture;
   fixture.analytics->SetIsInitAppFlyerSuccess(true);

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "analytics_fixture.h"
 #include "engine/io/settings.h"
 #include "services/analytics_service.h"
 #include "services/messaging_service.h"
 #include "services/remote_config_service.h"
 #include "support/log_capture.h"
-#include "analytics_fixture.h"
 
 namespace lumo {
 namespace {
@@ -15,9 +15,8 @@ using testing::ElementsAre;
 /// Hears the two notifications in order, as "dependencies" and "fetch:true" or "fetch:false".
 struct Listener : Tracked {
   Listener() {
-    FirebaseManager::onCheckFirebaseDependencyFinish.Connect(this, [this](bool) {
-      heard.push_back("dependencies");
-    });
+    FirebaseManager::onCheckFirebaseDependencyFinish.Connect(
+        this, [this](bool) { heard.push_back("dependencies"); });
     FirebaseManager::onRemoteConfigFetchComplete.Connect(this, [this](bool ok) {
       heard.push_back(ok ? "fetch:true" : "fetch:false");
       activatedWhenHeard.push_back(FirebaseManager::Instance()->isOnlineConfigInitialized());
@@ -70,11 +69,10 @@ TEST(FirebaseManager, AFetchIsHeardTwiceAfterTheDefaultsAreSetAndOnceAfterActiva
 
 TEST(FirebaseManager, ParametersKeepTheirKindsOrBecomeText) {
   AnalyticsFixture fixture;
-  fixture.firebase->LogEvent("a-b c", EventParams{{"a b", int64_t{5}},
-                                                  {"c-d", 1.5f},
-                                                  {"e", 7},
-                                                  {"g", true},
-                                                  {"f", std::monostate{}}});
+  fixture.firebase->LogEvent(
+      "a-b c",
+      EventParams{
+          {"a b", int64_t{5}}, {"c-d", 1.5f}, {"e", 7}, {"g", true}, {"f", std::monostate{}}});
   const std::vector<Json> lines = fixture.Lines("analytics");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0]["name"].AsString(), "a_b_c");

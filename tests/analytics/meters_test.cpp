@@ -44,9 +44,11 @@ TEST(FPSTracking, StoppingBeforeAFullSecondSendsOnlyTheRawFigures) {
 }
 
 TEST(FPSMeter, SizesTakeTheLargestUnitThatLeavesAtLeastOne) {
-  for (const auto& [bytes, text] :
-       {std::pair<int64_t, const char*>{500, "500.000Bytes"}, {512, "512.000Bytes"},
-        {1023, "0.999KB"}, {1536, "1.500KB"}, {1048576, "1.000MB"}}) {
+  for (const auto& [bytes, text] : {std::pair<int64_t, const char*>{500, "500.000Bytes"},
+                                    {512, "512.000Bytes"},
+                                    {1023, "0.999KB"},
+                                    {1536, "1.500KB"},
+                                    {1048576, "1.000MB"}}) {
     EXPECT_EQ(FPSMeter::FormatSize(bytes), text) << bytes;
   }
 }
@@ -61,11 +63,11 @@ TEST(SessionManager, ThresholdsCountFromTheStartTimeOncePerSession) {
   const std::vector<Json> lines = fixture.Lines("analytics");
   std::vector<std::string> names;
   for (const Json& line : lines) names.push_back(line["name"].AsString());
-  EXPECT_THAT(names, ElementsAre("content_playback_session_start",
-                                 "content_playback_session_threshold_hit",
-                                 "content_playback_session_threshold_hit",
-                                 "content_playback_session_threshold_hit",
-                                 "content_playback_session_pause"));
+  EXPECT_THAT(
+      names,
+      ElementsAre("content_playback_session_start", "content_playback_session_threshold_hit",
+                  "content_playback_session_threshold_hit",
+                  "content_playback_session_threshold_hit", "content_playback_session_pause"));
   EXPECT_EQ(lines[1]["params"]["threshold_level"].AsString(), "15000");
   EXPECT_EQ(lines[3]["params"]["threshold_level"].AsString(), "50000");
   EXPECT_EQ(lines[0]["params"]["playback_start_offset"].AsString(), "10000");
@@ -97,12 +99,16 @@ TEST(TR_LoadingTimeTracker, WritesItsFirstLineWhenCreated) {
   AnalyticsFixture fixture;
   auto& tracker = fixture.scene.Add<TR_LoadingTimeTracker>();
   ASSERT_EQ(tracker.Lines().size(), 1u);
-  EXPECT_THAT(tracker.Lines()[0], testing::MatchesRegex(R"(Time tracking starting: \[0s\]\[\+0s\])"));
+  EXPECT_THAT(tracker.Lines()[0],
+              testing::MatchesRegex(R"(Time tracking starting: \[0s\]\[\+0s\])"));
 }
 
 TEST(GameAnalyticEvents, LookupsAndBuildersFollowTheCatalogue) {
-  for (const auto& [count, name] : {std::pair{7, ""}, {8, "sum_ads_imp_8"}, {9, "sum_ads_imp_8"},
-                                    {11, "sum_ads_imp_10"}, {13, "sum_ads_imp_12"}}) {
+  for (const auto& [count, name] : {std::pair{7, ""},
+                                    {8, "sum_ads_imp_8"},
+                                    {9, "sum_ads_imp_8"},
+                                    {11, "sum_ads_imp_10"},
+                                    {13, "sum_ads_imp_12"}}) {
     EXPECT_EQ(GameAnalyticConstants::GetSumAdEventName(count), name) << count;
   }
   EXPECT_EQ(GameAnalyticConstants::GetUnlockType2(-1), "UNKNOWN");

@@ -3,9 +3,9 @@
 #include "analytics/game_tracking_global.h"
 #include "analytics/game_tracking_manager.h"
 #include "analytics/user_properties_tracker.h"
+#include "analytics_fixture.h"
 #include "engine/io/preferences.h"
 #include "support/log_capture.h"
-#include "analytics_fixture.h"
 
 namespace lumo {
 namespace {

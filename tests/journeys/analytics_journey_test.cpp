@@ -58,7 +58,9 @@ class Launch {
   HeadlessHost m_host;
 };
 
-int CountOf(const Json& line) { return static_cast<int>(std::stoi(line["params"]["accumulated_count"].AsString())); }
+int CountOf(const Json& line) {
+  return static_cast<int>(std::stoi(line["params"]["accumulated_count"].AsString()));
+}
 
 TEST(AnalyticsJourney, TheTutorialReportsItsStepsOnceAndTheCountsGoOnInTheNextLaunch) {
   TempDir folder;
@@ -88,7 +90,8 @@ TEST(AnalyticsJourney, TheTutorialReportsItsStepsOnceAndTheCountsGoOnInTheNextLa
     second.Quit();
   }
   const std::vector<Json> all = SinkLines(events, "analytics");
-  const std::vector<Json> secondLaunch(all.begin() + static_cast<long>(firstNames.size()), all.end());
+  const std::vector<Json> secondLaunch(all.begin() + static_cast<long>(firstNames.size()),
+                                       all.end());
   ASSERT_FALSE(secondLaunch.empty());
   for (const Json& line : secondLaunch) {
     EXPECT_FALSE(line["name"].AsString().starts_with("vx_")) << line.Dump();
@@ -108,14 +111,16 @@ TEST(AnalyticsJourneyThreaded, RemoteValuesReachTheirReaderAndBadOnesLeaveTheDef
   const RemoteCase cases[] = {
       {"served", [](HttpServer& s) { s.Serve("/config", R"({"delayBetweenInterstitial": 99})"); },
        99},
-      {"served as text", [](HttpServer& s) { s.Serve("/config", R"({"delayBetweenInterstitial": "7"})"); },
-       7},
+      {"served as text",
+       [](HttpServer& s) { s.Serve("/config", R"({"delayBetweenInterstitial": "7"})"); }, 7},
       {"server down", [](HttpServer&) {}, 30},
-      {"malformed", [](HttpServer& s) { s.Serve("/config", R"({"delayBetweenInterstitial": )"); }, 30},
-      {"not an object", [](HttpServer& s) { s.Serve("/config", "[99]"); }, 30},
-      {"wrong type", [](HttpServer& s) { s.Serve("/config", R"({"delayBetweenInterstitial": "soon"})"); },
+      {"malformed", [](HttpServer& s) { s.Serve("/config", R"({"delayBetweenInterstitial": )"); },
        30},
-      {"late", [](HttpServer& s) { s.Stall("/config", R"({"delayBetweenInterstitial": 99})"); }, 30},
+      {"not an object", [](HttpServer& s) { s.Serve("/config", "[99]"); }, 30},
+      {"wrong type",
+       [](HttpServer& s) { s.Serve("/config", R"({"delayBetweenInterstitial": "soon"})"); }, 30},
+      {"late", [](HttpServer& s) { s.Stall("/config", R"({"delayBetweenInterstitial": 99})"); },
+       30},
   };
   for (const RemoteCase& test : cases) {
     SCOPED_TRACE(test.name);

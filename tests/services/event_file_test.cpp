@@ -1,14 +1,15 @@
+#include "services/event_file.h"
+
 #include <latch>
 
 #include <gmock/gmock.h>
 
+#include "analytics/analytics_fixture.h"
 #include "engine/io/files.h"
 #include "engine/io/settings.h"
-#include "services/event_file.h"
 #include "services/sdk_worker.h"
 #include "support/analytics_events.h"
 #include "support/log_capture.h"
-#include "analytics/analytics_fixture.h"
 
 namespace lumo {
 namespace {

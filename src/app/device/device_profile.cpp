@@ -6,7 +6,7 @@
 namespace lumo {
 
 std::string_view ToString(ProfileRange range) {
-  constexpr std::string_view kNames[] = {"Unidentified", "VeryLow", "Low",   "Mid",
+  constexpr std::string_view kNames[] = {"Unidentified", "VeryLow",  "Low",   "Mid",
                                          "High",         "VeryHigh", "Unknow"};
   return kNames[static_cast<int>(range)];
 }

@@ -5,8 +5,15 @@
 
 namespace lumo {
 
-enum class ProfileRange { Unidentified = 0, VeryLow = 1, Low = 2, Mid = 3, High = 4, VeryHigh = 5,
-                          Unknow = 6 };
+enum class ProfileRange {
+  Unidentified = 0,
+  VeryLow = 1,
+  Low = 2,
+  Mid = 3,
+  High = 4,
+  VeryHigh = 5,
+  Unknow = 6
+};
 
 std::string_view ToString(ProfileRange range);
 

@@ -124,9 +124,10 @@ void HardwareInfo::ClearReference() {
 
 void HardwareInfo::OnOverlay() {
   if (!enableDebug) return;
-  ui::Overlay::Label({10, 10, 400, 120},
-                 fmt::format("\n\n\n\nHSCORE: {0} - {1}", std::nearbyint(userHardwareScore),
-                             ToString(DeviceProfile::GetDeviceProfileByScore(userHardwareScore))));
+  ui::Overlay::Label(
+      {10, 10, 400, 120},
+      fmt::format("\n\n\n\nHSCORE: {0} - {1}", std::nearbyint(userHardwareScore),
+                  ToString(DeviceProfile::GetDeviceProfileByScore(userHardwareScore))));
 }
 
 }  // namespace lumo

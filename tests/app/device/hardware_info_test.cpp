@@ -1,9 +1,10 @@
+#include "app/device/hardware_info.h"
+
 #include <cmath>
 
 #include <gmock/gmock.h>
 
 #include "app/device/device_profile.h"
-#include "app/device/hardware_info.h"
 #include "app/device/system_helper.h"
 #include "app/device/vibration.h"
 #include "engine/host/device.h"
@@ -58,10 +59,13 @@ TEST(HardwareInfo, MissingFeaturesWarnAndCost) {
 }
 
 TEST(DeviceProfile, TiersHaveExclusiveBounds) {
-  for (const auto& [score, tier] :
-       {std::pair{120.0f, ProfileRange::VeryLow}, {120.01f, ProfileRange::Low},
-        {150.5f, ProfileRange::Mid}, {170.0f, ProfileRange::Mid}, {170.01f, ProfileRange::High},
-        {250.0f, ProfileRange::High}, {251.0f, ProfileRange::VeryHigh}}) {
+  for (const auto& [score, tier] : {std::pair{120.0f, ProfileRange::VeryLow},
+                                    {120.01f, ProfileRange::Low},
+                                    {150.5f, ProfileRange::Mid},
+                                    {170.0f, ProfileRange::Mid},
+                                    {170.01f, ProfileRange::High},
+                                    {250.0f, ProfileRange::High},
+                                    {251.0f, ProfileRange::VeryHigh}}) {
     EXPECT_EQ(DeviceProfile::GetDeviceProfileByScore(score), tier) << score;
   }
 }
