@@ -16,7 +16,10 @@
 namespace lumo {
 
 void AddAnalytics(Scene& scene) {
-  scene.AddRoot("AnalyticService").Add<AnalyticService>();
+  // The dump of every event is a log line, and the log is written through to its file: off unless
+  // asked for, so that logging an event touches no disk on the frame.
+  scene.AddRoot("AnalyticService").Add<AnalyticService>().isShowDebugLog =
+      Settings::Bool("analytics.debugLog", false);
 
   auto& firebase = scene.AddRoot("FirebaseManager").Add<FirebaseManager>();
   firebase.enableFirebaseAnalytic = Settings::Bool("appPlatform.analytics", true);

@@ -38,7 +38,7 @@ std::string List(std::initializer_list<std::string> tests) {
   return R"({"listABTest": [)" + joined + "]}";
 }
 
-TEST(ABTest, TheDrawLeavesMostUsersOutAndSharesTheRestByWeight) {
+TEST(ABTestThreaded, TheDrawLeavesMostUsersOutAndSharesTheRestByWeight) {
   // Weights 70, 10, 20: below 70 no test, 70 to 79 the first, 80 and up the second.
   for (const auto& [draw, joined] :
        {std::pair{69, ""}, {70, "first"}, {79, "first"}, {80, "second"}}) {
@@ -54,7 +54,7 @@ TEST(ABTest, TheDrawLeavesMostUsersOutAndSharesTheRestByWeight) {
   }
 }
 
-TEST(ABTest, AReturningUserKeepsARunningTestTakesAFocusedOneAndLosesAStoppedOne) {
+TEST(ABTestThreaded, AReturningUserKeepsARunningTestTakesAFocusedOneAndLosesAStoppedOne) {
   for (const auto& [state, focus, option] :
        {std::tuple{"RUN", -1, 1}, {"FOCUS", 0, 0}, {"STOP", -1, -1}}) {
     ABScene scene(List(
@@ -65,7 +65,7 @@ TEST(ABTest, AReturningUserKeepsARunningTestTakesAFocusedOneAndLosesAStoppedOne)
   }
 }
 
-TEST(ABTest, CountriesMatchAsSubstringsAndExclusionsWin) {
+TEST(ABTestThreaded, CountriesMatchAsSubstringsAndExclusionsWin) {
   const struct {
     const char* include;
     const char* exclude;
@@ -81,7 +81,7 @@ TEST(ABTest, CountriesMatchAsSubstringsAndExclusionsWin) {
   }
 }
 
-TEST(ABTest, AListThatIsNotValidOrHasNegativeSharesGivesNoTest) {
+TEST(ABTestThreaded, AListThatIsNotValidOrHasNegativeSharesGivesNoTest) {
   for (const std::string& list : {std::string("{not json"), std::string(R"({"listABTest": 3})"),
                                   List({Model("t", "RUN", -20), Model("u", "RUN", 10)})}) {
     LogCapture log;
@@ -94,7 +94,7 @@ TEST(ABTest, AListThatIsNotValidOrHasNegativeSharesGivesNoTest) {
   }
 }
 
-TEST(ABTest, AFocusedTestWithoutAnOptionGivesNone) {
+TEST(ABTestThreaded, AFocusedTestWithoutAnOptionGivesNone) {
   ABScene scene(List({Model("t", "FOCUS", 10)}));
   Preferences::SetString("ABTEST_CURRENT", R"({"abName": "t", "state": "FOCUS"})");
   scene.manager->Initialize();

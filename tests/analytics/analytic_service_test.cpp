@@ -12,7 +12,7 @@ namespace {
 using enum ANALYTIC_MODULE;
 using testing::ElementsAre;
 
-TEST(AnalyticService, EachRoutingPicksItsSinks) {
+TEST(AnalyticServiceThreaded, EachRoutingPicksItsSinks) {
   const struct {
     ANALYTIC_MODULE type;
     bool engine, platform, attribution;
@@ -42,7 +42,7 @@ TEST(AnalyticService, EachRoutingPicksItsSinks) {
   }
 }
 
-TEST(AnalyticService, CountsEachNameAsWrittenAndReplacesACallersCount) {
+TEST(AnalyticServiceThreaded, CountsEachNameAsWrittenAndReplacesACallersCount) {
   AnalyticsFixture fixture;
   fixture.analytics->SetIsInitAppFlyerSuccess(true);
   for (int i = 0; i < 10; ++i) fixture.analytics->LogEvent("song_start");
@@ -60,7 +60,7 @@ TEST(AnalyticService, CountsEachNameAsWrittenAndReplacesACallersCount) {
   EXPECT_EQ(fixture.analytics->userAnalyticsData.GetAccumulatedCount("song-start"), 1);
 }
 
-TEST(AnalyticService, ASinkThatIsNotReadyDropsButTheEventIsCounted) {
+TEST(AnalyticServiceThreaded, ASinkThatIsNotReadyDropsButTheEventIsCounted) {
   AnalyticsFixture fixture(/*start=*/false);
   fixture.analytics->LogEvent("early", FIREBASE_APPSLYER);
   fixture.analytics->isEnableAnalytics = false;
@@ -70,7 +70,7 @@ TEST(AnalyticService, ASinkThatIsNotReadyDropsButTheEventIsCounted) {
   EXPECT_EQ(fixture.analytics->userAnalyticsData.GetAccumulatedCount("off"), 0);
 }
 
-TEST(AnalyticService, TheCountsAreKeptOnPauseAndOnQuit) {
+TEST(AnalyticServiceThreaded, TheCountsAreKeptOnPauseAndOnQuit) {
   for (const bool quit : {false, true}) {
     AnalyticsFixture fixture(false);
     fixture.analytics->LogEvent("kept");
@@ -80,7 +80,7 @@ TEST(AnalyticService, TheCountsAreKeptOnPauseAndOnQuit) {
   }
 }
 
-TEST(AnalyticService, TheDumpPadsKeysAndValues) {
+TEST(AnalyticServiceThreaded, TheDumpPadsKeysAndValues) {
   const EventParams map{{"level", 3}, {"gone", std::monostate{}}};
   EXPECT_EQ(AnalyticService::Dictionary_ToLog(&map),
             "{\n    { level" + std::string(35, ' ') + ",  3" + std::string(59, ' ') +
@@ -89,7 +89,7 @@ TEST(AnalyticService, TheDumpPadsKeysAndValues) {
   EXPECT_EQ(AnalyticService::Dictionary_ToLog(nullptr), "empty");
 }
 
-TEST(AnalyticService, AttributionOpensItsSinkAndNeverWritesTheKey) {
+TEST(AnalyticServiceThreaded, AttributionOpensItsSinkAndNeverWritesTheKey) {
   AnalyticsFixture fixture;
   auto& attribution = fixture.scene.Add<AppsFlyerService>();
   InitialSettingData settings;

@@ -28,7 +28,7 @@ struct Listener : Tracked {
   std::vector<int> defaultWhenHeard;
 };
 
-TEST(FirebaseManager, WithEveryModuleOffOnlyTheDependencyNoticeComes) {
+TEST(FirebaseManagerThreaded, WithEveryModuleOffOnlyTheDependencyNoticeComes) {
   Listener listener;
   AnalyticsFixture fixture(true, [](FirebaseManager& f) { f.enableFirebaseAnalytic = false; });
   fixture.analytics->LogEvent("dropped");
@@ -38,7 +38,7 @@ TEST(FirebaseManager, WithEveryModuleOffOnlyTheDependencyNoticeComes) {
   EXPECT_TRUE(fixture.Lines("analytics").empty());
 }
 
-TEST(FirebaseManager, MissingDependenciesStartNothingAndSayNothing) {
+TEST(FirebaseManagerThreaded, MissingDependenciesStartNothingAndSayNothing) {
   Listener listener;
   LogCapture log;
   TempDir unused;
@@ -49,7 +49,7 @@ TEST(FirebaseManager, MissingDependenciesStartNothingAndSayNothing) {
   EXPECT_EQ(log.Count("Could not resolve all Firebase dependencies: UnavailableMissing"), 1);
 }
 
-TEST(FirebaseManager, AFetchIsHeardTwiceAfterTheDefaultsAreSetAndOnceAfterActivation) {
+TEST(FirebaseManagerThreaded, AFetchIsHeardTwiceAfterTheDefaultsAreSetAndOnceAfterActivation) {
   Listener listener;
   // The start-up manager's part: the defaults go in when the dependencies are ready.
   FirebaseManager::onCheckFirebaseDependencyFinish.Connect(&listener, [](bool) {
@@ -67,7 +67,7 @@ TEST(FirebaseManager, AFetchIsHeardTwiceAfterTheDefaultsAreSetAndOnceAfterActiva
   EXPECT_EQ(AnalyticsService::Current().UserId().rfind("ANR_", 0), 0u);
 }
 
-TEST(FirebaseManager, ParametersKeepTheirKindsOrBecomeText) {
+TEST(FirebaseManagerThreaded, ParametersKeepTheirKindsOrBecomeText) {
   AnalyticsFixture fixture;
   fixture.firebase->LogEvent(
       "a-b c",
@@ -79,7 +79,7 @@ TEST(FirebaseManager, ParametersKeepTheirKindsOrBecomeText) {
   EXPECT_EQ(lines[0]["params"].Dump(), R"({"a_b":5,"c_d":1.5,"e":"7","g":"True"})");
 }
 
-TEST(FirebaseManager, ReadersFallBackFromAnUnreadableValueToTheDefaultAndThenTheFallback) {
+TEST(FirebaseManagerThreaded, ReadersFallBackFromAnUnreadableValueToTheDefaultAndThenTheFallback) {
   AnalyticsFixture fixture(false);
   RemoteConfigService& config = RemoteConfigService::Current();
   config.SetDefaults(Json::Parse(R"({"n": 4, "f": "x", "b": true, "s": "default"})"));
@@ -92,7 +92,7 @@ TEST(FirebaseManager, ReadersFallBackFromAnUnreadableValueToTheDefaultAndThenThe
   EXPECT_EQ(fixture.firebase->GetAllRemoteValue(), R"({"b":"true","f":"x","n":"4","s":"default"})");
 }
 
-TEST(FirebaseManager, AUserPropertyWithoutAValueIsRefused) {
+TEST(FirebaseManagerThreaded, AUserPropertyWithoutAValueIsRefused) {
   LogCapture log;
   AnalyticsFixture fixture;
   fixture.firebase->SetUserProperty("lvl", std::nullopt);

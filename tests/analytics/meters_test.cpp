@@ -12,7 +12,7 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(FPSTracking, ASteadyRateSendsTheHighBandsWithTheDevice) {
+TEST(FPSTrackingThreaded, ASteadyRateSendsTheHighBandsWithTheDevice) {
   AnalyticsFixture fixture;
   auto& tracking = fixture.scene.Add<FPSTracking>();
   tracking.StartCounting();
@@ -27,7 +27,7 @@ TEST(FPSTracking, ASteadyRateSendsTheHighBandsWithTheDevice) {
   EXPECT_TRUE(lines[0]["params"]["device_range"].IsString());
 }
 
-TEST(FPSTracking, StoppingBeforeAFullSecondSendsOnlyTheRawFigures) {
+TEST(FPSTrackingThreaded, StoppingBeforeAFullSecondSendsOnlyTheRawFigures) {
   AnalyticsFixture fixture;
   auto& tracking = fixture.scene.Add<FPSTracking>();
   auto& counter = fixture.scene.Add<FPSCounter>();
@@ -53,7 +53,7 @@ TEST(FPSMeter, SizesTakeTheLargestUnitThatLeavesAtLeastOne) {
   }
 }
 
-TEST(SessionManager, ThresholdsCountFromTheStartTimeOncePerSession) {
+TEST(SessionManagerThreaded, ThresholdsCountFromTheStartTimeOncePerSession) {
   AnalyticsFixture fixture;
   auto& sessions = fixture.scene.Add<SessionManager>();
   sessions.NewSession(nullptr, "q1", "url", "Night Bloom", 10);
@@ -76,7 +76,7 @@ TEST(SessionManager, ThresholdsCountFromTheStartTimeOncePerSession) {
   EXPECT_TRUE(lines[0]["params"]["accumulated_count"].IsNull());
 }
 
-TEST(TimeInAnalyticEvents, SendsDurationsWhileTrackingAndTimesRewardedVideos) {
+TEST(TimeInAnalyticEventsThreaded, SendsDurationsWhileTrackingAndTimesRewardedVideos) {
   using namespace std::chrono_literals;
   AnalyticsFixture fixture;
   auto& times = fixture.scene.Add<TimeInAnalyticEvents>();
@@ -95,7 +95,7 @@ TEST(TimeInAnalyticEvents, SendsDurationsWhileTrackingAndTimesRewardedVideos) {
   EXPECT_EQ(lines[1]["params"]["time"].AsDouble(), 31);
 }
 
-TEST(TR_LoadingTimeTracker, WritesItsFirstLineWhenCreated) {
+TEST(TR_LoadingTimeTrackerThreaded, WritesItsFirstLineWhenCreated) {
   AnalyticsFixture fixture;
   auto& tracker = fixture.scene.Add<TR_LoadingTimeTracker>();
   ASSERT_EQ(tracker.Lines().size(), 1u);
@@ -103,7 +103,7 @@ TEST(TR_LoadingTimeTracker, WritesItsFirstLineWhenCreated) {
               testing::MatchesRegex(R"(Time tracking starting: \[0s\]\[\+0s\])"));
 }
 
-TEST(GameAnalyticEvents, LookupsAndBuildersFollowTheCatalogue) {
+TEST(GameAnalyticEventsThreaded, LookupsAndBuildersFollowTheCatalogue) {
   for (const auto& [count, name] : {std::pair{7, ""},
                                     {8, "sum_ads_imp_8"},
                                     {9, "sum_ads_imp_8"},

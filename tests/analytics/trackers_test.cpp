@@ -13,7 +13,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-TEST(UserPropertiesTracker, CountersGrowUnsentUntilThePlatformIsReady) {
+TEST(UserPropertiesTrackerThreaded, CountersGrowUnsentUntilThePlatformIsReady) {
   AnalyticsFixture fixture(false);
   auto& tracker = fixture.scene.Add<UserPropertiesTracker>();
   for (int i = 0; i < 3; ++i) tracker.AddInterstitialClickCount();
@@ -31,7 +31,7 @@ TEST(UserPropertiesTracker, CountersGrowUnsentUntilThePlatformIsReady) {
   EXPECT_EQ(sent[1]["name"].AsString(), "play_time");
 }
 
-TEST(UserPropertiesTracker, AKeyOutsideTheMapIsRefused) {
+TEST(UserPropertiesTrackerThreaded, AKeyOutsideTheMapIsRefused) {
   LogCapture log;
   AnalyticsFixture fixture;
   auto& tracker = fixture.scene.Add<UserPropertiesTracker>();
@@ -39,7 +39,7 @@ TEST(UserPropertiesTracker, AKeyOutsideTheMapIsRefused) {
   EXPECT_EQ(log.Count("you are not init for this key, and it not be tracked!"), 1);
 }
 
-TEST(UserPropertiesTracker, ForegroundTimeCountsFromTheStartAndBetweenPauses) {
+TEST(UserPropertiesTrackerThreaded, ForegroundTimeCountsFromTheStartAndBetweenPauses) {
   using namespace std::chrono_literals;
   auto now = std::chrono::system_clock::time_point{} + 1000h;
   UserPropertiesTracker::clock = [&] { return now; };
@@ -58,7 +58,7 @@ TEST(UserPropertiesTracker, ForegroundTimeCountsFromTheStartAndBetweenPauses) {
   EXPECT_FLOAT_EQ(Preferences::GetFloat("total_time"), 215);
 }
 
-class Funnel : public testing::Test {
+class FunnelThreaded : public testing::Test {
  protected:
   FTUETracking& Tracker() { return GameTrackingManager::Instance()->ftueTracking; }
   /// A launch on the same preference store: the fired list is kept, the counters start again.
@@ -70,7 +70,7 @@ class Funnel : public testing::Test {
   AnalyticsFixture fixture;
 };
 
-TEST_F(Funnel, ACountedStepIsSentOncePerInstallationAndCount) {
+TEST_F(FunnelThreaded, ACountedStepIsSentOncePerInstallationAndCount) {
   Tracker().LoadData();
   for (int i = 0; i < 3; ++i) Tracker().LogOpenUISpin();
   Relaunch();
@@ -80,7 +80,7 @@ TEST_F(Funnel, ACountedStepIsSentOncePerInstallationAndCount) {
                           "vx_open_UISpin_3_times", "vx_open_UISpin_4_times"));
 }
 
-TEST_F(Funnel, CompoundStepsShareOneCountAndAdStepsNameTheirPlacement) {
+TEST_F(FunnelThreaded, CompoundStepsShareOneCountAndAdStepsNameTheirPlacement) {
   Tracker().LoadData();
   Tracker().LogSongStart("2", "Coin");
   Tracker().LogSongStart("5", "Free");
@@ -93,14 +93,14 @@ TEST_F(Funnel, CompoundStepsShareOneCountAndAdStepsNameTheirPlacement) {
                           "vx_fullads_show_1_time_at_Win", "vx_fullads_show_2_times_at_Win"));
 }
 
-TEST_F(Funnel, NothingIsSentBeforeTheRecordIsLoaded) {
+TEST_F(FunnelThreaded, NothingIsSentBeforeTheRecordIsLoaded) {
   Tracker().LogActionPhase();
   Tracker().LoadData();
   Tracker().LogActionPhase();
   EXPECT_THAT(fixture.Names("analytics"), ElementsAre("vx_ap"));
 }
 
-TEST(ProductTracking, EachMomentGoesOutUnderItsNameAndWithTheConnection) {
+TEST(ProductTrackingThreaded, EachMomentGoesOutUnderItsNameAndWithTheConnection) {
   AnalyticsFixture fixture;
   GameTrackingGlobalVariables::connection = "online";
   GameTrackingGlobalVariables::location = "EndGame";

@@ -62,7 +62,7 @@ int CountOf(const Json& line) {
   return static_cast<int>(std::stoi(line["params"]["accumulated_count"].AsString()));
 }
 
-TEST(AnalyticsJourney, TheTutorialReportsItsStepsOnceAndTheCountsGoOnInTheNextLaunch) {
+TEST(AnalyticsJourneyThreaded, TheTutorialReportsItsStepsOnceAndTheCountsGoOnInTheNextLaunch) {
   TempDir folder;
   const auto events = folder / "data" / EventFile::kFileName;
   {
