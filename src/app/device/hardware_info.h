@@ -54,6 +54,13 @@ class HardwareInfo : public SingletonMono<HardwareInfo> {
 
   static bool CompatibilityCheck() { return Instance()->compatibilityWarnings.empty(); }
   static std::string GetWarnings() { return Instance()->compatibilityWarnings; }
+  static SimpleHardwareInfo GetUserHardwareInfo() { return Instance()->userConfiguration; }
+  static std::optional<SimpleHardwareInfo> GetReferenceHardwareInfo() {
+    return Instance()->referenceConfiguration;
+  }
+  static std::optional<DeviceInfo> GetComplexUserHardwareInfo() {
+    return Instance()->complexUserConfiguration;
+  }
 
   void OnStart() override;
   void OnOverlay() override;
