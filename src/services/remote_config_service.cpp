@@ -163,7 +163,13 @@ void RemoteConfigService::CheckCache(Fetch fetch, std::filesystem::path cache, s
       }
     }
   }
-  if (url.empty()) return Complete(fetch, Values{});
+  if (url.empty()) {
+    {
+      const std::lock_guard lock(m_mutex);
+      m_info.fetchTime = Clock::now();
+    }
+    return Complete(fetch, Values{});
+  }
   const std::lock_guard lock(m_mutex);
   m_url = std::move(url);
   m_awaitingHttp = std::move(fetch);
