@@ -100,5 +100,22 @@ TEST(FirebaseManagerThreaded, AUserPropertyWithoutAValueIsRefused) {
   EXPECT_TRUE(fixture.Lines("property").empty());
 }
 
+TEST(FirebaseManagerThreaded, MessagesAreLoggedAndTheTokenNeverIs) {
+  LogCapture log;
+  AnalyticsFixture fixture(true, [](FirebaseManager& f) { f.enableFirebaseCloudMessage = true; });
+  MessagingService::Current().Deliver({.from = "lumo",
+                                       .hasNotification = true,
+                                       .title = "Night",
+                                       .body = "Play",
+                                       .data = {{"k", "v"}}});
+  fixture.Settle();
+  EXPECT_EQ(log.Count("Received Registration Token"), 1);
+  EXPECT_EQ(log.Count("title: Night"), 1);
+  EXPECT_EQ(log.Count("  k: v"), 1);
+  // The local token is 32 hexadecimal digits.
+  for (const std::string& line : log.Lines())
+    EXPECT_THAT(line, testing::Not(testing::ContainsRegex("[0-9a-f]{32}")));
+}
+
 }  // namespace
 }  // namespace lumo

@@ -105,6 +105,8 @@ struct RemoteCase {
   const char* name;
   std::function<void(HttpServer&)> serve;
   int expected;
+  /// A setting switched off for the case.
+  const char* off = nullptr;
 };
 
 TEST(AnalyticsJourneyThreaded, RemoteValuesReachTheirReaderAndBadOnesLeaveTheDefaults) {
@@ -130,6 +132,7 @@ TEST(AnalyticsJourneyThreaded, RemoteValuesReachTheirReaderAndBadOnesLeaveTheDef
     Launch launch(folder / "data", [&] {
       Settings::Override("remoteConfig.url", server.Url("/config"));
       Settings::Override("remoteConfig.timeoutSeconds", 1);
+      if (test.off) Settings::Override(test.off, false);
     });
     // The start-up loading is never held up for long by the remote document.
     ASSERT_TRUE(launch.StepUntil([] { return TSystem::instance()->isLoadingDone; }, 10));
