@@ -1,11 +1,14 @@
 #include "app/game_initial_manager.h"
 
+#include "analytics/apps_flyer_service.h"
+#include "analytics/firebase_manager.h"
 #include "app/do_on_main_thread.h"
 #include "app/t_system.h"
 #include "content/config_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/record.h"
 #include "screens/ui_dialog.h"
+#include "services/remote_config_service.h"
 
 namespace lumo {
 
@@ -20,6 +23,7 @@ Routine GameInitialManager::InitOnceOfAge() {
 void GameInitialManager::InitAllGameServices() {
   ReadSettings();
   DoOnMainThread::Instance()->Initial();
+  if (const auto firebase = FirebaseManager::Instance()) firebase->Init();
   StartRoutine(ConfigManager::instance()->InitConfig());
   StartRoutine(RoutineInitService());
   isInitial = true;
@@ -49,7 +53,23 @@ Routine GameInitialManager::RoutineInitService() {
 
 void GameInitialManager::InitialService() {
   ShowLog("GameInitialManager:InitialService");
+  // The ads manager is initialised here once it exists.
+  if (initSettingData->enable_appsflyer) {
+    if (const auto attribution = AppsFlyerService::Instance()) attribution->Init(*initSettingData);
+  }
   ShowLog("Finish Initilal all third party services");
+}
+
+void GameInitialManager::OnEnable() {
+  FirebaseManager::onRemoteConfigFetchComplete.Connect(
+      this, &GameInitialManager::OnRemoteConfigFetchComplete);
+  FirebaseManager::onCheckFirebaseDependencyFinish.Connect(
+      this, &GameInitialManager::CheckFirebaseDependencyFinish);
+}
+
+void GameInitialManager::OnDisable() {
+  FirebaseManager::onRemoteConfigFetchComplete.Disconnect(this);
+  FirebaseManager::onCheckFirebaseDependencyFinish.Disconnect(this);
 }
 
 void GameInitialManager::CheckFirebaseDependencyFinish(bool available) {
@@ -58,10 +78,18 @@ void GameInitialManager::CheckFirebaseDependencyFinish(bool available) {
 
 void GameInitialManager::SetDefaultValueForRemoteConfig() {
   Log::Info("GameInitialManager->SetDefaultValueForRemoteConfig");
+  const auto firebase = FirebaseManager::Instance();
+  if (!firebase || !firebase->firebaseRemoteDefaultResources) return;
+  try {
+    RemoteConfigService::Current().SetDefaults(
+        Json::Parse(*firebase->firebaseRemoteDefaultResources));
+  } catch (const JsonError& error) {
+    Log::Error("Exception - {}", error.what());
+  }
 }
 
 void GameInitialManager::OnRemoteConfigFetchComplete(bool /*succeeded*/) {
-  // A failed fetch still leaves the defaults or the cached values to read.
+  // The ads manager reads its remote settings here once it exists, whatever the fetch gave.
   isInitialAdsConfig = true;
 }
 

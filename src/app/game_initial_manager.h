@@ -16,9 +16,9 @@ class GameInitialManager : public SingletonMono<GameInitialManager> {
   /// No build settings could be read, so the services that need them never start.
   bool errorConfig = false;
   bool isInitial = false;
-  /// Set once a remote-configuration fetch has completed and the ads have read their settings.
-  bool isInitialAdsConfig = false;
   bool isAgeConfirmDone = false;
+  /// Set once a remote-configuration fetch has completed and the ad settings have been read.
+  bool isInitialAdsConfig = false;
 
   bool IsCanShowLog() const { return !initSettingData || initSettingData->enable_log_analytics; }
   void ShowLog(std::string_view text) const;
@@ -31,6 +31,8 @@ class GameInitialManager : public SingletonMono<GameInitialManager> {
   void OnRemoteConfigFetchComplete(bool succeeded);
 
   void OnStart() override { StartRoutine(InitOnceOfAge()); }
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   Routine InitOnceOfAge();

@@ -1,6 +1,6 @@
 #include "app/t_system.h"
 
-#include "analytics/game_tracking_global_variables.h"
+#include "analytics/game_tracking_global.h"
 #include "app/game_initial_manager.h"
 #include "app/gui/gui_manager.h"
 #include "app/input_manager.h"

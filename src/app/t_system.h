@@ -48,6 +48,7 @@ class TSystem : public TSystemBase {
 
   void OnCreate() override;
   void OnStart() override { StartRoutine(LoadOnceOfAge()); }
+  /// Keeps the analytics connection label fresh.
   void OnFrame() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override { SaveAndSchedule(); }

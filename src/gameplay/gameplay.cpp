@@ -1,5 +1,7 @@
 #include "gameplay/gameplay.h"
 
+#include "analytics/game_tracking_global.h"
+#include "analytics/game_tracking_manager.h"
 #include "app/gui/gui_manager.h"
 #include "app/gui/gui_name.h"
 #include "app/t_system.h"
@@ -121,6 +123,7 @@ void Gameplay::ResumeGameFromInterupt() {
 }
 
 void Gameplay::OnContinueResult() {
+  GameTrackingGlobalVariables::location = "Gameplay";
   ui::Slider& bar = *MainGameUI()->battleProcess;
   bar.SetValue(bar.MaxValue() * 0.5f);
   ResumeGameWhenDie();
@@ -152,6 +155,8 @@ void Gameplay::OnPauseResult(bool willResume) { willResume ? ResumeGame() : OnHo
 
 void Gameplay::OnHomeButton() {
   LevelManager::Instance()->enableAutoPlay = false;
+  if (TSystem::instance()->lumoUserData->isFirstTimePlay)
+    GameTrackingManager::Instance()->ftueTracking.LogSkipTutorial();
   ClearGameplay();
   GUIManager::instance()->HideGUI(GUIName::GUI_UIGameplayHandler);
   GUIManager::instance()->ShowGUI(GUIName::GUI_UIMainMenuHandler);

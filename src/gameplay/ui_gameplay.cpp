@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "analytics/game_tracking_global.h"
 #include "app/gui/gui_manager.h"
 #include "app/gui/gui_name.h"
 #include "app/t_system.h"
@@ -36,6 +37,7 @@ void ShowOnly(const std::vector<Ref<SceneObject>>& titles, int index = -1) {
 }  // namespace
 
 bool UIGameplay::Show(const GUIParams& params) {
+  GameTrackingGlobalVariables::location = "Gameplay";
   Gameplay& gameplay = *Gameplay::Instance();
   gameplay.sig_onPlayerScoreUpdated.Connect(this, &UIGameplay::UpdateScore);
   gameplay.sig_onEnemyScoreUpdated.Connect(this, &UIGameplay::UpdateEnemyScore);

@@ -10,6 +10,7 @@
 #include "engine/io/assets.h"
 #include "engine/io/settings.h"
 #include "gameplay/game_play_constant.h"
+#include "scene/analytics_setup.h"
 #include "scene/connectivity_setup.h"
 #include "scene/screens/screen_setup.h"
 #include "scene/sound_setup.h"
@@ -36,6 +37,7 @@ void BuildGameScene(Scene& scene) {
   scene.AddRoot("DoOnMainThread").Add<DoOnMainThread>();
   scene.AddRoot("DownloadFileUtil").Add<DownloadFileUtil>();
   scene.AddRoot("NotificationManager").Add<NotificationManager>();
+  AddAnalytics(scene);
   AddConnectivityMonitor(scene.AddRoot("Connectivity"));
   AddConfigManager(scene.AddRoot("ConfigManager"));
   AddSoundManager(scene.AddRoot("SoundManager"));

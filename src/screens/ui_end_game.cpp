@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "analytics/game_tracking_global.h"
+#include "analytics/game_tracking_manager.h"
 #include "app/gui/gui_manager.h"
 #include "app/gui/gui_name.h"
 #include "app/t_system.h"
@@ -55,6 +57,7 @@ void ShowSide(const UIEndGame::BattleTexts& texts, NoteType side, int64_t coins,
 }  // namespace
 
 bool UIEndGame::Show(const GUIParams& params) {
+  GameTrackingGlobalVariables::location = "EndGame";
   m_leaving = m_paid = false;
   for (const Ref<SceneObject>& button :
        {m_homeBtn, m_noThanksBtnRevive, m_noThanksBtnResult, m_pvpHomeButton}) {
@@ -66,6 +69,7 @@ bool UIEndGame::Show(const GUIParams& params) {
     SetGeneralValues();
   }
   StartRoutine(PlayEndGameSound());
+  TrackFunnel();
   if (m_uiConfig.winStatus && !Record().isFirstTimePlay)
     LevelManager::Instance()->ShowInterstitial("Win");
   return GUIBase::Show(params);
@@ -88,6 +92,29 @@ void UIEndGame::SetGeneralValues() {
   if (mode == PlayMode::NormalMode) ShowNormalLayout();
 }
 
+void UIEndGame::TrackFunnel() const {
+  FTUETracking& funnel = GameTrackingManager::Instance()->ftueTracking;
+  if (!m_uiConfig.winStatus) return funnel.LoseInGame();
+  const LevelDataVXLData* level =
+      m_uiConfig.currentLevelDetail ? m_uiConfig.currentLevelDetail->levelData : nullptr;
+  const bool tutorial =
+      level && level->LevelDataID ==
+                   ConfigManager::Require<LevelDataVXLCollection>().GetTutorialLevel().LevelDataID;
+  if (tutorial && Record().isFirstTimePlay) return funnel.LogTutorialEnd();
+  funnel.LogSongEnd(LevelManager::Instance()->currentTabID);
+}
+
+std::string UIEndGame::SongName() const {
+  const LevelDataVXLData* level = m_uiConfig.currentLevelDetail->levelData;
+  if (!level) return {};
+  return ConfigManager::Require<SongDataVXLCollection>().GetSongNameByLevelDataID(
+      level->SongDataID);
+}
+
+void UIEndGame::TrackLevelReach() const {
+  GameTrackingManager::Instance()->productTracking.TrackLevelReach(Record().totalLevelsPlayed);
+}
+
 void UIEndGame::SetState(UIState state) {
   m_uiStateBranches->SetActive(static_cast<int>(state), true);
 }
@@ -96,6 +123,10 @@ void UIEndGame::ShowNormalLayout() {
   m_loseScoreText->SetText(std::to_string(m_uiConfig.playerScore));
   m_resultScoreText->SetText(std::to_string(m_uiConfig.playerScore));
   m_claimX5Button->SetActive(m_uiConfig.winStatus);
+  ProductTracking& product = GameTrackingManager::Instance()->productTracking;
+  const std::string playTime = Gameplay::Instance()->GetPlayTime();
+  m_uiConfig.winStatus ? product.TrackGameWin(SongName(), playTime)
+                       : product.TrackGameLose(SongName(), playTime);
   SetState(m_uiConfig.winStatus ? UIState::Win : UIState::Lose);
   m_uiConfig.winStatus ? ShowResult() : ShowLoss();
 }
@@ -109,6 +140,7 @@ void UIEndGame::ShowLoss() {
     StartRoutine(ReviveCountdown());
   } else {
     ++Record().totalLevelsPlayed;
+    TrackLevelReach();
     reviveCount = 0;
     StartRoutine(GrowIn(m_homeBtn));
   }
@@ -135,6 +167,7 @@ Routine UIEndGame::GrowIn(Ref<SceneObject> button) {
 
 void UIEndGame::ShowResult() {
   ++Record().totalLevelsPlayed;
+  TrackLevelReach();
   animController->Play();
   m_winParticle->Play();
   m_coinEarnedText->SetText(Gain(m_playerMoneyEarned));
@@ -212,8 +245,9 @@ void UIEndGame::EditorBinding_Home() {
 }
 
 void UIEndGame::EditorBinding_AdsClaimButton() {
-  if (Press())
-    LevelManager::Instance()->ShowRewardedVideo(TiedTo(this, [this](bool) { CountUpFiveFold(); }));
+  if (!Press()) return;
+  GameTrackingManager::Instance()->ftueTracking.WinX5();
+  LevelManager::Instance()->ShowRewardedVideo(TiedTo(this, [this](bool) { CountUpFiveFold(); }));
 }
 
 void UIEndGame::CountUpFiveFold() {

@@ -70,6 +70,9 @@ class UIEndGame : public GUIBase {
  private:
   void SetGeneralValues();
   void SetState(UIState state);
+  void TrackFunnel() const;
+  void TrackLevelReach() const;
+  std::string SongName() const;
   void ShowNormalLayout();
   void ShowLoss();
   void ShowResult();

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "analytics/firebase_manager.h"
+#include "analytics/game_tracking_manager.h"
+#include "app/game_initial_manager.h"
 #include "app/gui/gui_manager.h"
 #include "app/gui/gui_name.h"
 #include "app/t_system.h"
@@ -24,6 +27,21 @@ constexpr float kCharactersTimeOut = 90;
 
 LumoUserData& Record() { return *TSystem::instance()->lumoUserData; }
 
+/// The funnel's record is loaded, and its events have somewhere to go: the first of them is sent
+/// once per installation, so it must not be dropped for want of a started analytics platform.
+bool IsFunnelReady() {
+  const auto firebase = FirebaseManager::Instance();
+  return GameTrackingManager::Instance()->ftueTracking.isInitDone &&
+         (!firebase || firebase->IsStartupSettled());
+}
+
+/// The ad settings have been read after a fetch, or no fetch will ever be reported.
+bool IsAdsConfigReady() {
+  const auto starter = GameInitialManager::Instance();
+  const auto firebase = FirebaseManager::Instance();
+  return (starter && starter->isInitialAdsConfig) || !firebase || !firebase->WillReportFetch();
+}
+
 }  // namespace
 
 bool UILoading::Show(const GUIParams& params) {
@@ -36,6 +54,8 @@ bool UILoading::Show(const GUIParams& params) {
 }
 
 void UILoading::Hide(const GUIParams& params) {
+  if (m_showing && m_uiConfig.loadingType == LoadingType::LoadLevel)
+    GameTrackingManager::Instance()->ftueTracking.LogEndLoadingInGame();
   m_showing.reset();
   currentTween.Kill();
   GUIBase::Hide(params);
@@ -51,6 +71,8 @@ Routine UILoading::StartGameLoading() {
   const Ref<LevelManager> levels = LevelManager::Instance();
   levels->AOADelayTime = Time::Real();
   UpdateLoadingValue(0);
+  co_await WaitUntil([] { return IsFunnelReady(); });
+  GameTrackingManager::Instance()->ftueTracking.LogActionPhase();
   co_await WaitUntil([] { return ConfigManager::instance()->isInitial; });
 
   UpdateLoadingValue(50);
@@ -58,6 +80,7 @@ Routine UILoading::StartGameLoading() {
   system->RequestAppTrackingTransparency();
   system->SetUpISMetadata();
   system->SaveUserData();
+  co_await WaitUntil([] { return IsAdsConfigReady(); });
 
   UpdateLoadingValue(90);
   co_await NextFrame();
@@ -65,13 +88,17 @@ Routine UILoading::StartGameLoading() {
   SoundManager::Instance()->SetChannelMute(SoundManager::EFFECT_CHANNEL, !Record().isEnableSFX);
   system->isLoadingDone = true;
   levels->OnFirstLoadingDone();
-  if (Record().isFirstTimePlay) co_return;
+  if (Record().isFirstTimePlay) {
+    GameTrackingManager::Instance()->ftueTracking.LogLoadingEnd();
+    co_return;
+  }
   UpdateLoadingValue(97);
   levels->OnLoadNextSongFirstInGame();
 }
 
 Routine UILoading::StartLevelLoading() {
   const Ref<LevelManager> levels = LevelManager::Instance();
+  GameTrackingManager::Instance()->ftueTracking.LogStartLoadingInGame();
   m_currentLoadingProgress = LoadingStep::LoadJson;
   m_isReadyToStartGame = true;
 

@@ -7,6 +7,8 @@ namespace lumo {
 
 class UIPause : public GUIBase {
  public:
+  bool Show(const GUIParams& params) override;
+  void Hide(const GUIParams& params = {}) override;
   void EditorBinding_Resume();
   void EditorBinding_Restart();
   void EditorBinding_Home();

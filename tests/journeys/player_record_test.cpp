@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "analytics/game_tracking_global_variables.h"
+#include "analytics/game_tracking_global.h"
 #include "app/notifications/notification_manager.h"
 #include "app/t_system.h"
 #include "engine/core/json.h"

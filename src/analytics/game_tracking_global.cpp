@@ -1,5 +1,6 @@
-#include "analytics/game_tracking_global_variables.h"
+#include "analytics/game_tracking_global.h"
 
+#include "analytics/ftue_tracking.h"
 #include "engine/core/run.h"
 
 namespace lumo {
@@ -9,6 +10,7 @@ const ResetAtEndOfRun kReset([] {
   GameTrackingGlobalVariables::connection.clear();
   GameTrackingGlobalVariables::location.clear();
   GameTrackingGlobalVariables::reward.clear();
+  FTUETrackingGlobalVariables::location.clear();
 });
 
 }  // namespace

@@ -1,0 +1,50 @@
+#include "analytics/time_in_analytic_events.h"
+
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+
+#include "analytics/analytic_service.h"
+#include "engine/core/log.h"
+
+namespace lumo {
+
+std::chrono::system_clock::time_point TimeInAnalyticEvents::Now() const {
+  return clock ? clock() : std::chrono::system_clock::now();
+}
+
+void TimeInAnalyticEvents::LogTime(const char* operation, const std::string& event, float time,
+                                   const std::optional<std::string>& place) {
+  if (!enableTracking) return;
+  if (enableDebug) {
+    Log::Info("--{} : {}{}", operation, time, place ? " : " + *place : std::string());
+  }
+  EventParams params{{PARAM_TIME, time}};
+  if (place) params.Set(PARAM_PLACE, *place);
+  if (const auto analytics = AnalyticService::Instance()) analytics->LogEvent(event, params);
+}
+
+void TimeInAnalyticEvents::OnCallShowRv() {
+  timeStartAds = Now();
+  if (enableDebug) {
+    Log::Info("--OnCallShowRv : {}", std::chrono::floor<std::chrono::seconds>(*timeStartAds));
+  }
+}
+
+void TimeInAnalyticEvents::OnCallShowIs() { timeStartAds = Now(); }
+
+double TimeInAnalyticEvents::SecondsSinceAdStart() const {
+  if (!timeStartAds) return 0;
+  return std::chrono::duration<double>(Now() - *timeStartAds).count();
+}
+
+void TimeInAnalyticEvents::OnCompleteRewardVideoAds() {
+  if (const double seconds = SecondsSinceAdStart(); seconds > 0)
+    LogTimeInRv(static_cast<float>(seconds));
+}
+
+void TimeInAnalyticEvents::OnCompleteIntertitialAds() {
+  if (const double seconds = SecondsSinceAdStart(); seconds > 0)
+    LogTimeInIs(static_cast<float>(seconds));
+}
+
+}  // namespace lumo
