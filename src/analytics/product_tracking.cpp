@@ -1,12 +1,12 @@
 #include "analytics/product_tracking.h"
 
 #include <chrono>
-#include <ctime>
 
 #include <fmt/format.h>
 
 #include "analytics/analytic_service.h"
 #include "analytics/game_tracking_global.h"
+#include "engine/core/date_time.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
@@ -21,10 +21,8 @@ EventParams ProductTracking::GetDefaultParams() {
     params.Set(GameTrackingGlobalConst::Key::CONNECTION, GameTrackingGlobalVariables::connection);
     params.Set(GameTrackingGlobalConst::Key::LOCATION, GameTrackingGlobalVariables::location);
     params.Set(Key::SESSION_TIME, static_cast<float>(Time::Real()));
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    params.Set(Key::LOCAL_TIME, fmt::format("{}:{}", local.tm_hour, local.tm_min));
+    const DateTime now = DateTime::Now();
+    params.Set(Key::LOCAL_TIME, fmt::format("{}:{}", now.Hour(), now.Minute()));
   } catch (const std::exception& error) {
     Log::Info("Product tracking exception {}", error.what());
   }

@@ -4,12 +4,17 @@
 #include <fmt/format.h>
 
 #include "analytics/analytic_service.h"
+#include "engine/core/date_time.h"
 #include "engine/core/log.h"
 
 namespace lumo {
 
 std::chrono::system_clock::time_point TimeInAnalyticEvents::Now() const {
-  return clock ? clock() : std::chrono::system_clock::now();
+  if (clock) return clock();
+  // The device's clock, which a hand-stepped host controls.
+  return std::chrono::system_clock::time_point(
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(
+          std::chrono::duration<double>(DateTime::Now().UnixSeconds())));
 }
 
 void TimeInAnalyticEvents::LogTime(const char* operation, const std::string& event, float time,

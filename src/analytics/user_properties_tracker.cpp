@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "analytics/firebase_manager.h"
+#include "engine/core/date_time.h"
 #include "engine/core/log.h"
 #include "engine/core/run.h"
 #include "engine/io/preferences.h"
@@ -50,7 +51,11 @@ Ref<UserPropertiesTracker> UserPropertiesTracker::Instance() {
 }
 
 UserPropertiesTracker::TimePoint UserPropertiesTracker::Now() {
-  return clock ? clock() : std::chrono::system_clock::now();
+  if (clock) return clock();
+  // The device's clock, which a hand-stepped host controls.
+  return std::chrono::system_clock::time_point(
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(
+          std::chrono::duration<double>(DateTime::Now().UnixSeconds())));
 }
 
 void UserPropertiesTracker::OnCreate() {
