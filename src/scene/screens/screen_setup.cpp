@@ -5,6 +5,7 @@
 #include "scene/kit/kit.h"
 #include "scene/screens/dialog_template.h"
 #include "scene/screens/generic_templates.h"
+#include "scene/screens/menu_templates.h"
 #include "scene/screens/screen_order.h"
 #include "scene/screens/song_templates.h"
 
@@ -20,11 +21,6 @@ Handler& AddHandler(GUIManager& manager, int index, const Template& screen) {
   return handler;
 }
 
-void BuildTitle(SceneObject& root) {
-  root.Add<GUIBase>();
-  kit::TitlePicture(kit::Screen(root, screen_order::kMainMenu));
-}
-
 }  // namespace
 
 void AddScreens(SceneObject& object) {
@@ -37,7 +33,7 @@ void AddScreens(SceneObject& object) {
   AddHandler<UIPauseHandler>(manager, GUI_UIPauseHandler, {"UIPause", BuildPause});
   AddHandler<UISettingsHandler>(manager, GUI_UISettingsHandler, {"UISettings", BuildSettings});
   AddHandler<UIEndGameHandler>(manager, GUI_UIEndGameHandler, {"UIEndGame", BuildResults});
-  AddHandler<UIMainMenuHandler>(manager, GUI_UIMainMenuHandler, {"UIMainMenu", BuildTitle});
+  AddHandler<UIMainMenuHandler>(manager, GUI_UIMainMenuHandler, {"UIMainMenu", BuildMainMenu});
   AddHandler<UIGenericOverlayHandler>(manager, GUI_UIGenericOverlayHandler,
                                       GenericOverlayTemplate());
   AddHandler<UIGenericPopupHandler>(manager, GUI_UIGenericPopupHandler, GenericPopupTemplate());
