@@ -176,6 +176,7 @@ void UIMainMenu::DockTabStrip() {
   if (!home) return;
   m_mainTabPanel->Object().SetParent(home);
   m_mainTabPanel->SetAnchoredPosition({0, 0});
+  if (m_mainTabBackdrop) m_mainTabBackdrop->SetActive(m_isMainTabOut);
 }
 
 // Search.

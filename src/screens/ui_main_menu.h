@@ -38,6 +38,8 @@ class UIMainMenu : public GUIBase {
   /// The scroll offset from which the strip stays docked.
   float m_limitSize = 0;
   Ref<ui::RectTransform> m_mainTabPanel;
+  /// Behind the strip while it is docked, so the cards pass under it.
+  Ref<SceneObject> m_mainTabBackdrop;
   bool m_isMainTabOut = true;
   Ref<TR_MainMenuBackground> m_background;
   std::vector<ItemMainMenuData> m_ItemDataList;

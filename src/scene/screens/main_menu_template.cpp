@@ -219,7 +219,15 @@ void BuildMainMenu(SceneObject& root) {
   screen.m_list = list;
   screen.m_contentRectTrf = list->content;
   screen.m_limitSize = kHeaderHeight + (kTabRowHeight - 58) / 2;
-  screen.m_mainTabLimit = page.Child("MainTabLimit").Anchor(ui::kTop).Size(540, 58);
+  const ui::Node limit = page.Child("MainTabLimit").Anchor(ui::kTop).Size(540, 58);
+  screen.m_mainTabLimit = limit;
+  // It reaches past the sides and the top, for wide screens and notches.
+  screen.m_mainTabBackdrop = kit::Solid(limit, kit::kDeepNight)
+                                 .Named("Band")
+                                 .Anchor(ui::kBottom)
+                                 .At(0, -9)
+                                 .Size(2000, 400)
+                                 .Hidden();
 }
 
 }  // namespace lumo
