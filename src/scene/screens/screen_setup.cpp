@@ -1,5 +1,6 @@
 #include "scene/screens/screen_setup.h"
 
+#include "app/check_screen_api.h"
 #include "app/gui/gui_handlers.h"
 #include "app/gui/gui_manager.h"
 #include "scene/kit/kit.h"
@@ -26,6 +27,7 @@ Handler& AddHandler(GUIManager& manager, int index, const Template& screen) {
 void AddScreens(SceneObject& object) {
   using namespace GUIName;
   auto& manager = object.Add<GUIManager>();
+  manager.checkScreen = object.Add<CheckScreenAPI>();
   manager.listHandler.resize(GUI_UIGenericPopupHandler + 1);
   AddHandler<UIGameplayHandler>(manager, GUI_UIGameplayHandler, {"UIGameplay", BuildHud});
   AddHandler<UILoadingHandler>(manager, GUI_UILoadingHandler, {"UILoading", BuildLoading});
