@@ -172,6 +172,22 @@ TEST(Menu, WithoutCoinsOrAnAdTheSongStaysLocked) {
   EXPECT_TRUE(Song::IsShown(GUI_UIMainMenuHandler));
 }
 
+TEST(Menu, SettingsOpenOverTheMenuAndTheButtonsOfLaterScreensLeaveItShown) {
+  Song song({Tap(LaneKey::Left, 1)}, Returning());
+  ASSERT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
+  song.Step(1);
+  song.Click("EditorBinding_Settings");
+  ASSERT_TRUE(Reaches(song, GUI_UISettingsHandler, 2));
+  song.Click("EditorBinding_Close");
+  song.Step(1);
+  EXPECT_FALSE(Song::IsShown(GUI_UISettingsHandler));
+  for (const char* button : {"EditorBinding_OpenPvP", "EditorBinding_Skin",
+                             "EditorBinding_LuckyWheel", "EditorBinding_DailyReward"}) {
+    song.Click(button);
+    EXPECT_TRUE(Song::IsShown(GUI_UIMainMenuHandler)) << button;
+  }
+}
+
 TEST(Menu, DifficultyCyclesBothWaysAndIsStored) {
   Song song({Tap(LaneKey::Left, 1)}, Returning());
   ASSERT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
