@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "app/gui/gui_handler_base.h"
+#include "engine/object/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "support/ui_scene.h"
 
@@ -103,6 +106,33 @@ TEST(GUIAnimation, ABlinkShowsForItsShareOfEachPass) {
   }
   EXPECT_EQ(seen, "+++---+++---+");
   EXPECT_EQ(test.Scale(), 1);
+}
+
+TEST(GUIAnimation, AScreenStartsThoseThatPlayByThemselvesAndEndsThemAllOnHide) {
+  UiScene scene;
+  auto& handler = Scene::Current().AddRoot("Screens").Add<GUIHandlerBase>();
+  handler.guiTemplateObj = {"Screen", [](SceneObject& root) {
+                              root.Add<GUIBase>();
+                              root.Add<ui::Canvas>();
+                              for (const bool autoPlay : {true, false}) {
+                                auto& animation = root.AddChild("Widget").Add<GUIAnimation>();
+                                animation.autoPlay = autoPlay;
+                                animation.animCurve = kRise;
+                                animation.playType = GUIAnimPlayType::Loop;
+                                animation.animType = GUIAnimType::Zoom;
+                                animation.zoomScale = 1;
+                              }
+                            }};
+  handler.Show();
+  scene.Step(0.3);
+  const auto animations = handler.guiObject->GetAllInChildren<GUIAnimation>();
+  ASSERT_EQ(animations.size(), 2u);
+  EXPECT_TRUE(animations[0]->IsPlaying());
+  EXPECT_FALSE(animations[1]->IsPlaying());
+  handler.Hide();
+  scene.Step(0.1);
+  EXPECT_FALSE(animations[0]->IsPlaying());
+  EXPECT_FLOAT_EQ(animations[0]->GetTransform().LocalScale().x, 2);
 }
 
 }  // namespace
