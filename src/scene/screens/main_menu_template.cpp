@@ -21,6 +21,7 @@ constexpr float kTabRowHeight = 76;
 constexpr float kCardRowHeight = 120;
 constexpr Vec2 kCardSize{540 - 2 * 16, 108};
 constexpr Vec2 kStartButton{132, 56};
+constexpr float kListOverhang = 600;
 
 // The header: balance and settings over the title, then the meta-game buttons.
 Template Header(UIMainMenu& screen) {
@@ -28,9 +29,11 @@ Template Header(UIMainMenu& screen) {
             root.Height(kHeaderHeight);
             auto& header = root.Add<TR_MainMenuBackground>();
             kit::TitleHeader(root);
+            // The list is wider than the screen's column, for the title's sky; these keep to it.
+            const ui::Node bar = root.Child("Bar").Anchor(ui::kTop).Size(540, 70);
             header.m_txtMoney =
-                kit::LabelOf(kit::CoinBadge(root).Anchor(ui::kTopLeft).At(kit::kMargin, -14));
-            kit::IconButton(root, "gear", BIND(screen, EditorBinding_Settings))
+                kit::LabelOf(kit::CoinBadge(bar).Anchor(ui::kTopLeft).At(kit::kMargin, -14));
+            kit::IconButton(bar, "gear", BIND(screen, EditorBinding_Settings))
                 .Anchor(ui::kTopRight)
                 .At(-kit::kMargin + 6, -6);
 
@@ -212,7 +215,8 @@ void BuildMainMenu(SceneObject& root) {
   auto& screen = root.Add<UIMainMenu>();
   const ui::Node page = kit::Screen(root, screen_order::kMainMenu);
   kit::Backdrop(page);
-  auto list = kit::List(page);
+  // As wide as any screen, so that the header's sky reaches both edges; the rows stay centred.
+  auto list = kit::List(page).StretchAcross(-kListOverhang, -kListOverhang);
   list->endPadding = 24;
   list->rowTemplates = {Header(screen), TabStrip(screen), Card("ItemDetail", false),
                         Card("ItemMashupDetail", true)};
