@@ -100,6 +100,15 @@ void Song::Start() {
   ASSERT_TRUE(StepUntil([] { return Gameplay::Instance()->player->IsStarted(); }));
 }
 
+void Song::Relaunch() {
+  m_host->Quit();
+  m_host.reset();
+  m_host.emplace(HostOptions{.dataDir = m_folder / "data", .assetsDir = m_folder / "assets"});
+  m_host->Load(BuildGameScene);
+  Gameplay::Instance()->sig_onPlayerScoreUpdated.Connect(
+      m_listener, [this](ScoreTier tier, bool) { tiers.push_back(tier); });
+}
+
 void Song::Press(LaneKey lane) {
   const int index = static_cast<int>(lane);
   const Vec3 point =

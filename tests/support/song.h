@@ -62,6 +62,8 @@ class Song {
   void RunTo(double time);
   /// Taps through the first play's prompt, and sits out the count-in.
   void Start();
+  /// Quits, which saves the record, and launches the game again on the same folders.
+  void Relaunch();
 
   void Press(LaneKey lane);
   void Release(LaneKey lane);

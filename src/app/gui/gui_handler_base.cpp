@@ -1,5 +1,6 @@
 #include "app/gui/gui_handler_base.h"
 
+#include "app/gui/gui_animation.h"
 #include "engine/animation/clip_player.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -72,6 +73,7 @@ bool GUIHandlerBase::Show(const GUIParams& params) {
   guiObject->SetActive(true);
   gui->Show(params);
   onBeginShowing.Emit();
+  PlayAutoAnimations();
   onEndShowing.Emit();
   return true;
 }
@@ -114,6 +116,18 @@ void GUIHandlerBase::RecordRestingChildren() {
   }
 }
 
+void GUIHandlerBase::PlayAutoAnimations() {
+  for (GUIAnimation* animation : guiObject->GetAllInChildren<GUIAnimation>()) {
+    if (animation->autoPlay) animation->PlayGUIAnimation();
+  }
+}
+
+void GUIHandlerBase::EndAnimations() {
+  if (!guiObject) return;
+  for (GUIAnimation* animation : guiObject->GetAllInChildren<GUIAnimation>())
+    animation->ForceEndAnim();
+}
+
 void GUIHandlerBase::AddClips() {
   if (!gui || !gui->animController) return;
   if (showAnimClip) gui->animController->AddClip(ClipName(true), showAnimClip);
@@ -133,6 +147,7 @@ Routine GUIHandlerBase::ShowRoutine(GUIParams params) {
   gui->Show(params);
   if (status != GUIStatus::Showing) co_return;
   onBeginShowing.Emit();
+  PlayAutoAnimations();
   co_await Animate(true);
   onEndShowing.Emit();
   if (status == GUIStatus::Showing) status = GUIStatus::Showed;
@@ -142,6 +157,7 @@ Routine GUIHandlerBase::HideRoutine(GUIParams params) {
   onBeginHidding.Emit();
   co_await Animate(false);
   onEndHidding.Emit();
+  EndAnimations();
   if (gui && !gui->selfHide) gui->Hide(params);
   if (status != GUIStatus::Hiding) co_return;
   guiObject->SetActive(false);

@@ -78,6 +78,10 @@ class GUIHandlerBase : public Component {
   std::vector<SceneObject*> CanvasChildren() const;
   void RecordRestingChildren();
   void AddClips();
+  /// Those of the screen's widget animations that play by themselves start as it shows.
+  void PlayAutoAnimations();
+  /// Every one of them goes to its end as the screen hides.
+  void EndAnimations();
 
   void StartTransition(GUIStatus during, Routine routine);
   Routine ShowRoutine(GUIParams params);

@@ -1,10 +1,12 @@
 #include "scene/screens/screen_setup.h"
 
+#include "app/check_screen_api.h"
 #include "app/gui/gui_handlers.h"
 #include "app/gui/gui_manager.h"
 #include "scene/kit/kit.h"
 #include "scene/screens/dialog_template.h"
 #include "scene/screens/generic_templates.h"
+#include "scene/screens/menu_templates.h"
 #include "scene/screens/screen_order.h"
 #include "scene/screens/song_templates.h"
 
@@ -20,16 +22,12 @@ Handler& AddHandler(GUIManager& manager, int index, const Template& screen) {
   return handler;
 }
 
-void BuildTitle(SceneObject& root) {
-  root.Add<GUIBase>();
-  kit::TitlePicture(kit::Screen(root, screen_order::kMainMenu));
-}
-
 }  // namespace
 
 void AddScreens(SceneObject& object) {
   using namespace GUIName;
   auto& manager = object.Add<GUIManager>();
+  manager.checkScreen = object.Add<CheckScreenAPI>();
   manager.listHandler.resize(GUI_UIGenericPopupHandler + 1);
   AddHandler<UIGameplayHandler>(manager, GUI_UIGameplayHandler, {"UIGameplay", BuildHud});
   AddHandler<UILoadingHandler>(manager, GUI_UILoadingHandler, {"UILoading", BuildLoading});
@@ -37,7 +35,7 @@ void AddScreens(SceneObject& object) {
   AddHandler<UIPauseHandler>(manager, GUI_UIPauseHandler, {"UIPause", BuildPause});
   AddHandler<UISettingsHandler>(manager, GUI_UISettingsHandler, {"UISettings", BuildSettings});
   AddHandler<UIEndGameHandler>(manager, GUI_UIEndGameHandler, {"UIEndGame", BuildResults});
-  AddHandler<UIMainMenuHandler>(manager, GUI_UIMainMenuHandler, {"UIMainMenu", BuildTitle});
+  AddHandler<UIMainMenuHandler>(manager, GUI_UIMainMenuHandler, {"UIMainMenu", BuildMainMenu});
   AddHandler<UIGenericOverlayHandler>(manager, GUI_UIGenericOverlayHandler,
                                       GenericOverlayTemplate());
   // Nothing shows the popup host by its index: the song card reaches it through its instance,

@@ -1,0 +1,308 @@
+#include <gmock/gmock.h>
+
+#include "app/gui/gui_manager.h"
+#include "app/gui/gui_name.h"
+#include "app/t_system.h"
+#include "content/config_manager.h"
+#include "content/tables/level_table.h"
+#include "engine/core/date_time.h"
+#include "engine/host/input_feed.h"
+#include "engine/object/scene_object.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_frame.h"
+#include "gameplay/level_manager.h"
+#include "screens/tr_main_menu_background.h"
+#include "screens/ui_main_menu.h"
+#include "support/song.h"
+
+namespace lumo {
+namespace {
+
+using namespace GUIName;
+
+constexpr int kFirstSpark = 1002, kLilyPad = 1004, kDisco = 1005, kMashup = 1006;
+constexpr int kLilyPadPrice = 150, kDiscoPrice = 600;
+
+bool Reaches(Song& song, int screen, double seconds = 30) {
+  return song.StepUntil([=] { return Song::IsShown(screen); }, seconds);
+}
+
+const LevelDataVXLData& Level(int id) {
+  return ConfigManager::Require<LevelDataVXLCollection>().GetLevelDataByLevelDataID(id);
+}
+
+/// A returning player, launched straight to the menu.
+SongOptions Returning(std::function<void()> prepare = {}) {
+  return {.fps = 20,
+          .prepare =
+              [prepare] {
+                Song::Record().isFirstTimePlay = false;
+                if (prepare) prepare();
+              },
+          .start = false};
+}
+
+UIMainMenu& Menu() { return *GUIManager::instance()->GetGUI<UIMainMenu>(GUI_UIMainMenuHandler); }
+
+/// The visible objects of that name whose nearest named ancestor, or the object itself, matches.
+std::vector<ui::VisibleObject> Visible(std::string_view name) {
+  std::vector<ui::VisibleObject> found;
+  for (const ui::VisibleObject& shown : ui::VisibleObjects()) {
+    if (shown.object->Name() == name) found.push_back(shown);
+  }
+  return found;
+}
+
+/// The card that shows that title.
+SceneObject* CardOf(std::string_view title) {
+  for (const ui::VisibleObject& shown : Visible("Title")) {
+    const auto* text = shown.object->Get<ui::Text>();
+    if (text && text->GetText() == title) return shown.object->Parent();
+  }
+  return nullptr;
+}
+
+/// Presses every one of these objects with its own finger, all in one frame, and lets go.
+void PressTogether(Song& song, const std::vector<SceneObject*>& objects) {
+  const auto visible = ui::VisibleObjects();
+  int finger = 0;
+  for (SceneObject* object : objects) {
+    const auto found = std::ranges::find(visible, object, &ui::VisibleObject::object);
+    ASSERT_NE(found, visible.end()) << object->Name();
+    InputFeed::Current().Press({InputFeed::Source::Kind::Finger, finger++}, found->rect.Center());
+  }
+  song.Frame(1.0 / 20);
+  for (int each = 0; each < finger; ++each)
+    InputFeed::Current().Release({InputFeed::Source::Kind::Finger, each});
+  song.Frame(1.0 / 20);
+}
+
+SceneObject* ButtonOn(SceneObject* card, std::string_view name) {
+  return card ? card->Find(name) : nullptr;
+}
+
+bool ShowsAny(std::initializer_list<std::string_view> texts) {
+  return std::ranges::any_of(texts, [](std::string_view text) { return Song::Shows(text); });
+}
+
+TEST(Menu, AfterTheTutorialASongIsBoughtPlayedAndRememberedAfterARelaunch) {
+  Song song({Tap(LaneKey::Left, 0.5), Tap(LaneKey::Right, 1)}, {.firstPlay = true});
+  ASSERT_TRUE(Reaches(song, GUI_UIEndGameHandler));
+  song.Step(2);
+  song.Click("EditorBinding_NoThanksResult");
+  ASSERT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
+  song.Step(1);
+  const int64_t tutorialPrize = Song::Record().coin;
+  ASSERT_GE(tutorialPrize, kLilyPadPrice);
+  EXPECT_TRUE(Song::Shows(std::to_string(tutorialPrize)));
+
+  // The first locked song of the tab leads the list.
+  SceneObject* card = CardOf("Lily Pad Shuffle");
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(Visible("Title").front().object->Parent(), card);
+  PressTogether(song, {ButtonOn(card, "EditorBinding_BuySongBtn")});
+  song.Start();
+  EXPECT_EQ(LevelManager::Instance()->currentLevelDetail->levelData, &Level(kLilyPad));
+  EXPECT_EQ(Song::Record().coin, tutorialPrize - kLilyPadPrice);
+  song.PlayPerfectly();
+  ASSERT_TRUE(Reaches(song, GUI_UIEndGameHandler));
+  song.Step(4);
+  song.Click("EditorBinding_NoThanksResult");
+  ASSERT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
+  const int64_t coins = Song::Record().coin;
+  EXPECT_GT(coins, tutorialPrize - kLilyPadPrice);
+
+  song.Relaunch();
+  ASSERT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
+  song.Step(1);
+  const LumoUserData& record = Song::Record();
+  EXPECT_EQ(record.coin, coins);
+  EXPECT_TRUE(record.IsFreeLevel(Level(kLilyPad)));
+  EXPECT_TRUE(record.IsPlayedLevel(Level(kLilyPad)));
+  EXPECT_EQ(record.GetLevelStar(kLilyPad), 3);
+  card = CardOf("Lily Pad Shuffle");
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(ButtonOn(card, "EditorBinding_PlayBtn")->IsActive());
+  EXPECT_FALSE(ButtonOn(card, "EditorBinding_BuySongBtn")->IsActive());
+}
+
+TEST(Menu, TwoCardsPressedTogetherStartOneSongAndChargeOnce) {
+  Song song({Tap(LaneKey::Left, 1)}, Returning([] { Song::Record().coin = 700; }));
+  ASSERT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
+  song.Step(1);
+  PressTogether(song, {ButtonOn(CardOf("Lily Pad Shuffle"), "EditorBinding_BuySongBtn"),
+                       ButtonOn(CardOf("Upside Down Disco"), "EditorBinding_BuySongBtn")});
+  ASSERT_TRUE(Reaches(song, GUI_UIGameplayHandler));
+  const LumoUserData& record = Song::Record();
+  const bool lily = record.IsFreeLevel(Level(kLilyPad)), disco = record.IsFreeLevel(Level(kDisco));
+  EXPECT_NE(lily, disco);
+  EXPECT_EQ(record.coin, 700 - (lily ? kLilyPadPrice : kDiscoPrice));
+  EXPECT_EQ(record.m_playedLevels.size(), 1u);
+}
+
+TEST(Menu, WithoutCoinsOrAnAdTheSongStaysLocked) {
+  Song song({Tap(LaneKey::Left, 1)}, Returning([] { Song::Record().coin = kLilyPadPrice - 1; }));
+  ASSERT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
+  song.Step(1);
+  song.Click("EditorBinding_BuySongBtn");
+  ASSERT_TRUE(Reaches(song, GUI_UIDialogHandler, 2));
+  song.Step(1);
+  EXPECT_TRUE(Song::Shows("Not enough cash to unlock"));
+  song.Click("EditorBinding_OK");
+  EXPECT_EQ(Song::Record().coin, kLilyPadPrice - 1);
+
+  // The mashup tab's card takes its own template; no video is to be had, so it stays locked.
+  for (const ui::VisibleObject& tab : Visible("EditorBinding_TabSelected")) {
+    if (tab.object->Parent()->Name() == "MASHUP") {
+      PressTogether(song, {tab.object});
+      break;
+    }
+  }
+  song.Step(1);
+  SceneObject* card = CardOf("Lantern Relay");
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->Parent()->Source()->Name(), "ItemMashupDetail");
+  EXPECT_FALSE(Song::Shows("First Spark"));
+  PressTogether(song, {ButtonOn(card, "EditorBinding_PlayAdsBtn")});
+  ASSERT_TRUE(Reaches(song, GUI_UIDialogHandler, 2));
+  song.Step(1);
+  EXPECT_TRUE(Song::Shows("No ads available, please try again later!"));
+  EXPECT_FALSE(Song::Record().IsFreeLevel(Level(kMashup)));
+  EXPECT_TRUE(Song::IsShown(GUI_UIMainMenuHandler));
+}
+
+TEST(Menu, SettingsOpenOverTheMenuAndTheButtonsOfLaterScreensLeaveItShown) {
+  Song song({Tap(LaneKey::Left, 1)}, Returning());
+  ASSERT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
+  song.Step(1);
+  song.Click("EditorBinding_Settings");
+  ASSERT_TRUE(Reaches(song, GUI_UISettingsHandler, 2));
+  song.Click("EditorBinding_Close");
+  song.Step(1);
+  EXPECT_FALSE(Song::IsShown(GUI_UISettingsHandler));
+  for (const char* button : {"EditorBinding_OpenPvP", "EditorBinding_Skin",
+                             "EditorBinding_LuckyWheel", "EditorBinding_DailyReward"}) {
+    song.Click(button);
+    EXPECT_TRUE(Song::IsShown(GUI_UIMainMenuHandler)) << button;
+  }
+}
+
+TEST(Menu, DifficultyCyclesBothWaysAndIsStored) {
+  Song song({Tap(LaneKey::Left, 1)}, Returning());
+  ASSERT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
+  song.Step(1);
+  SceneObject* card = CardOf("Lily Pad Shuffle");
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(Song::Record().GetLevelDifficulty(kLilyPad), Level(kLilyPad).DefaultDifficulty);
+  const auto press = [&](std::string_view button) {
+    PressTogether(song, {card->Find("Difficulty")->Find(button)});
+    return Song::Record().GetLevelDifficulty(kLilyPad);
+  };
+  EXPECT_EQ(press("EditorBinding_PreviousMode"), 3);
+  EXPECT_TRUE(Song::Shows("HARD"));
+  EXPECT_EQ(press("EditorBinding_NextMode"), 1);
+  EXPECT_EQ(press("EditorBinding_NextMode"), 2);
+  EXPECT_EQ(press("EditorBinding_PreviousMode"), 1);
+  EXPECT_EQ(Song::Record().GetLevelDifficulty(kFirstSpark), 1);
+}
+
+TEST(Menu, SearchNarrowsTheTabBySongNameAndClosingRestoresIt) {
+  Song song({Tap(LaneKey::Left, 1)}, Returning());
+  ASSERT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
+  song.Step(1);
+  song.Click("EditorBinding_Search");
+  ASSERT_NE(ui::InputField::Focused(), nullptr);
+  InputFeed::Current().Type("dISCO!");
+  song.Step(0.2);
+  EXPECT_EQ(Menu().m_currentSearchText, "dISCO");
+  EXPECT_TRUE(Song::Shows("Upside Down Disco"));
+  EXPECT_FALSE(ShowsAny({"First Spark", "Lily Pad Shuffle", "Midnight Lecture"}));
+
+  for (int left = 6; left > 0; --left) InputFeed::Current().PressEditKey(EditKey::Backspace);
+  song.Step(0.2);
+  EXPECT_TRUE(Song::Shows("First Spark") && Song::Shows("Upside Down Disco"));
+  // Search rows keep the table's order; closing the search puts the first locked song on top.
+  EXPECT_NE(Visible("Title").front().object->Parent(), CardOf("Lily Pad Shuffle"));
+  song.Click("EditorBinding_Search");
+  EXPECT_EQ(Visible("Title").front().object->Parent(), CardOf("Lily Pad Shuffle"));
+}
+
+TEST(Menu, SearchKeepsOnlyLettersDigitsSpacesStopsAndHyphensUpToFifteen) {
+  const std::pair<std::string, std::string> cases[] = {{"Lily, Pad!", "Lily Pad"},
+                                                       {"d\xc3\xa9j\xc3\xa0 vu", "dj vu"},
+                                                       {"a.b-c_d", "a.b-cd"},
+                                                       {"abcdefghijklmnopqrst", "abcdefghijklmno"}};
+  for (const auto& [typed, kept] : cases) EXPECT_EQ(UIMainMenu::CleanSearchText(typed), kept);
+}
+
+struct DayCase {
+  const char* name;
+  DateTime lastLogin;
+  int dayIndex;
+  ClaimState claimed;
+  int wantIndex;
+  ClaimState wantClaimed;
+  bool newDay;
+};
+
+TEST(Menu, EachNewCalendarDateMovesTheStreakOnOrRestartsIt) {
+  const DateTime now = DateTime::FromParts(2027, 3, 1, 9);
+  const DayCase cases[] = {{"a fresh record on the 1st", DateTime(), 0, ClaimState::ClaimedFree, 0,
+                            ClaimState::ClaimedFree, true},
+                           {"a month to the day", DateTime::FromParts(2027, 2, 1, 9), 4,
+                            ClaimState::AllClaimed, 0, ClaimState::ClaimedFree, true},
+                           {"yesterday", DateTime::FromParts(2027, 2, 28, 23), 3,
+                            ClaimState::AllClaimed, 4, ClaimState::ClaimedFree, true},
+                           {"yesterday, after the last slot", DateTime::FromParts(2027, 2, 28, 8),
+                            6, ClaimState::AllClaimed, 0, ClaimState::ClaimedFree, true},
+                           {"earlier today", DateTime::FromParts(2027, 3, 1, 1), 2,
+                            ClaimState::AllClaimed, 2, ClaimState::AllClaimed, false},
+                           {"two days ago", DateTime::FromParts(2027, 2, 27, 12), 5,
+                            ClaimState::ClaimedX5, 0, ClaimState::ClaimedFree, true}};
+  for (const DayCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    Song song({Tap(LaneKey::Left, 1)}, Returning([&] {
+                DateTime::SetNow(now);
+                LumoUserData& record = Song::Record();
+                record.lastLogin = test.lastLogin;
+                record.dayIndex = test.dayIndex;
+                record.todayClaimedState = test.claimed;
+              }));
+    ASSERT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
+    song.Step(0.5);
+    const LumoUserData& record = Song::Record();
+    EXPECT_EQ(record.dayIndex, test.wantIndex);
+    EXPECT_EQ(record.todayClaimedState, test.wantClaimed);
+    EXPECT_EQ(record.totalDaysPlayed, test.newDay ? 1 : 0);
+    EXPECT_EQ(record.lastLogin.DayNumber(), now.DayNumber());
+    EXPECT_EQ(Menu().m_background->m_noticeDotDailyReward->IsActive(),
+              test.wantClaimed != ClaimState::AllClaimed);
+  }
+}
+
+TEST(Menu, TheWheelDotWaitsForTheFreeSpin) {
+  const DateTime now = DateTime::FromParts(2027, 3, 1, 9);
+  for (const bool fresh : {true, false}) {
+    Song song({Tap(LaneKey::Left, 1)}, Returning([&] {
+                DateTime::SetNow(now);
+                if (!fresh) Song::Record().timeLastFreeSpin = now.PlusSeconds(-14400 + 20);
+              }));
+    std::vector<int> counted;
+    ASSERT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
+    Menu().sig_onUpdateLuckyWheelTime.Connect(&Menu(), [&](int left) { counted.push_back(left); });
+    const auto& dot = Menu().m_background->m_noticeDotLuckyWheel;
+    EXPECT_EQ(dot->IsActive(), fresh);
+    if (fresh) continue;
+    song.Step(3);
+    EXPECT_FALSE(dot->IsActive());
+    ASSERT_FALSE(counted.empty());
+    EXPECT_LT(counted.back(), 20 - 7);  // The menu opens once the launch's ad window is over.
+    song.Step(20);
+    EXPECT_TRUE(dot->IsActive());
+    EXPECT_EQ(counted.back(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace lumo
