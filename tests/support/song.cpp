@@ -101,10 +101,7 @@ void Song::Start() {
 }
 
 void Song::Relaunch() {
-  m_host->Quit();
-  m_host.reset();
-  m_host.emplace(HostOptions{.dataDir = m_folder / "data", .assetsDir = m_folder / "assets"});
-  m_host->Load(BuildGameScene);
+  m_driver->Relaunch();
   Gameplay::Instance()->sig_onPlayerScoreUpdated.Connect(
       m_listener, [this](ScoreTier tier, bool) { tiers.push_back(tier); });
 }
