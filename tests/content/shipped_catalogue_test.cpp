@@ -104,6 +104,7 @@ struct Span {
 };
 
 TEST_F(ShippedCatalogue, EveryChartIsPlayableWithTwoThumbsAndItsEventsResolve) {
+  std::map<Line, int> acrossTheSet;
   for (const SongDataVXLData& song : *songs) {
     SCOPED_TRACE(song.SongName);
     LevelData chart;
@@ -115,10 +116,12 @@ TEST_F(ShippedCatalogue, EveryChartIsPlayableWithTwoThumbsAndItsEventsResolve) {
 
     std::vector<Span> player;
     int opponent = 0;
-    std::map<Line, int> events;
+    std::set<float> noteTimes, strongMarks;
     for (const LevelData::NoteData& note : chart.noteList) {
       const auto lane = static_cast<int>(note.location);
       ASSERT_TRUE(lane >= 1 && lane <= 13) << note.timeAppear;
+      if (lane >= 6) noteTimes.insert(note.timeAppear);
+      if (note.location == Line::Line4) strongMarks.insert(note.timeAppear);
       if (lane >= 10) {
         const bool held = note.type == LevelData::NoteData::Type::Long;
         player.push_back(
@@ -126,7 +129,7 @@ TEST_F(ShippedCatalogue, EveryChartIsPlayableWithTwoThumbsAndItsEventsResolve) {
       } else if (lane >= 6) {
         ++opponent;
       } else {
-        ++events[note.location];
+        ++acrossTheSet[note.location];
       }
     }
     for (const LevelData::ParamData& change : chart.param) {
@@ -139,6 +142,8 @@ TEST_F(ShippedCatalogue, EveryChartIsPlayableWithTwoThumbsAndItsEventsResolve) {
     }
     ASSERT_FALSE(player.empty());
     EXPECT_GT(opponent, 0);
+    // The spawner makes a note strong only when a mark has exactly its time.
+    for (const float mark : strongMarks) EXPECT_TRUE(noteTimes.contains(mark)) << mark;
 
     const float length = player.back().end;
     const bool tutorial = song.SongDataID == levels->GetTutorialLevel().SongDataID;
@@ -157,6 +162,9 @@ TEST_F(ShippedCatalogue, EveryChartIsPlayableWithTwoThumbsAndItsEventsResolve) {
       EXPECT_LE(sounding, 2) << note.start;
     }
   }
+  // Singers and stage change, fever, strong notes, and the camera on each side.
+  for (const Line event : {Line::Line2, Line::Line3, Line::Line4, Line::Line5, Line::Line6})
+    EXPECT_GT(acrossTheSet[event], 0) << static_cast<int>(event);
 }
 
 }  // namespace
