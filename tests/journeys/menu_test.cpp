@@ -21,8 +21,9 @@ namespace {
 
 using namespace GUIName;
 
-constexpr int kFirstSpark = 1002, kLilyPad = 1004, kDisco = 1005, kMashup = 1006;
-constexpr int kLilyPadPrice = 150, kDiscoPrice = 600;
+// The first free song, the two cheapest coin songs and the mashup, as shipped.
+constexpr int kFirstSpark = 1002, kLilyPad = 1006, kDisco = 1007, kMashup = 1013;
+constexpr int kLilyPadPrice = 200, kDiscoPrice = 400;
 
 bool Reaches(Song& song, int screen, double seconds = 30) {
   return song.StepUntil([=] { return Song::IsShown(screen); }, seconds);
@@ -98,15 +99,18 @@ TEST(Menu, AfterTheTutorialASongIsBoughtPlayedAndRememberedAfterARelaunch) {
   EXPECT_TRUE(Song::Shows(std::to_string(tutorialPrize)));
 
   // The first locked song of the tab leads the list.
-  SceneObject* card = CardOf("Lily Pad Shuffle");
+  SceneObject* card = CardOf("Marsh Hoedown");
   ASSERT_NE(card, nullptr);
   EXPECT_EQ(Visible("Title").front().object->Parent(), card);
+  // The bought song plays its own chart, so it is left to play itself.
+  song.tiers.clear();
+  LevelManager::Instance()->enableAutoPlay = true;
   PressTogether(song, {ButtonOn(card, "EditorBinding_BuySongBtn")});
   song.Start();
   EXPECT_EQ(LevelManager::Instance()->currentLevelDetail->levelData, &Level(kLilyPad));
   EXPECT_EQ(Song::Record().coin, tutorialPrize - kLilyPadPrice);
-  song.PlayPerfectly();
-  ASSERT_TRUE(Reaches(song, GUI_UIEndGameHandler));
+  ASSERT_TRUE(Reaches(song, GUI_UIEndGameHandler, 120));
+  EXPECT_THAT(song.tiers, testing::Each(ScoreTier::SICK));
   song.Step(4);
   song.Click("EditorBinding_NoThanksResult");
   ASSERT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
@@ -121,23 +125,23 @@ TEST(Menu, AfterTheTutorialASongIsBoughtPlayedAndRememberedAfterARelaunch) {
   EXPECT_TRUE(record.IsFreeLevel(Level(kLilyPad)));
   EXPECT_TRUE(record.IsPlayedLevel(Level(kLilyPad)));
   EXPECT_EQ(record.GetLevelStar(kLilyPad), 3);
-  card = CardOf("Lily Pad Shuffle");
+  card = CardOf("Marsh Hoedown");
   ASSERT_NE(card, nullptr);
   EXPECT_TRUE(ButtonOn(card, "EditorBinding_PlayBtn")->IsActive());
   EXPECT_FALSE(ButtonOn(card, "EditorBinding_BuySongBtn")->IsActive());
 }
 
 TEST(Menu, TwoCardsPressedTogetherStartOneSongAndChargeOnce) {
-  Song song({Tap(LaneKey::Left, 1)}, Returning([] { Song::Record().coin = 700; }));
+  Song song({Tap(LaneKey::Left, 1)}, Returning([] { Song::Record().coin = 500; }));
   ASSERT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
   song.Step(1);
-  PressTogether(song, {ButtonOn(CardOf("Lily Pad Shuffle"), "EditorBinding_BuySongBtn"),
-                       ButtonOn(CardOf("Upside Down Disco"), "EditorBinding_BuySongBtn")});
+  PressTogether(song, {ButtonOn(CardOf("Marsh Hoedown"), "EditorBinding_BuySongBtn"),
+                       ButtonOn(CardOf("Neon Rooftops"), "EditorBinding_BuySongBtn")});
   ASSERT_TRUE(Reaches(song, GUI_UIGameplayHandler));
   const LumoUserData& record = Song::Record();
   const bool lily = record.IsFreeLevel(Level(kLilyPad)), disco = record.IsFreeLevel(Level(kDisco));
   EXPECT_NE(lily, disco);
-  EXPECT_EQ(record.coin, 700 - (lily ? kLilyPadPrice : kDiscoPrice));
+  EXPECT_EQ(record.coin, 500 - (lily ? kLilyPadPrice : kDiscoPrice));
   EXPECT_EQ(record.m_playedLevels.size(), 1u);
 }
 
@@ -160,10 +164,10 @@ TEST(Menu, WithoutCoinsOrAnAdTheSongStaysLocked) {
     }
   }
   song.Step(1);
-  SceneObject* card = CardOf("Lantern Relay");
+  SceneObject* card = CardOf("Copper Funk");
   ASSERT_NE(card, nullptr);
   EXPECT_EQ(card->Parent()->Source()->Name(), "ItemMashupDetail");
-  EXPECT_FALSE(Song::Shows("First Spark"));
+  EXPECT_FALSE(Song::Shows("Lantern Walk"));
   PressTogether(song, {ButtonOn(card, "EditorBinding_PlayAdsBtn")});
   ASSERT_TRUE(Reaches(song, GUI_UIDialogHandler, 2));
   song.Step(1);
@@ -192,18 +196,18 @@ TEST(Menu, DifficultyCyclesBothWaysAndIsStored) {
   Song song({Tap(LaneKey::Left, 1)}, Returning());
   ASSERT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
   song.Step(1);
-  SceneObject* card = CardOf("Lily Pad Shuffle");
+  SceneObject* card = CardOf("Marsh Hoedown");
   ASSERT_NE(card, nullptr);
   EXPECT_EQ(Song::Record().GetLevelDifficulty(kLilyPad), Level(kLilyPad).DefaultDifficulty);
   const auto press = [&](std::string_view button) {
     PressTogether(song, {card->Find("Difficulty")->Find(button)});
     return Song::Record().GetLevelDifficulty(kLilyPad);
   };
+  EXPECT_EQ(press("EditorBinding_PreviousMode"), 1);
   EXPECT_EQ(press("EditorBinding_PreviousMode"), 3);
   EXPECT_TRUE(Song::Shows("HARD"));
   EXPECT_EQ(press("EditorBinding_NextMode"), 1);
   EXPECT_EQ(press("EditorBinding_NextMode"), 2);
-  EXPECT_EQ(press("EditorBinding_PreviousMode"), 1);
   EXPECT_EQ(Song::Record().GetLevelDifficulty(kFirstSpark), 1);
 }
 
@@ -213,19 +217,19 @@ TEST(Menu, SearchNarrowsTheTabBySongNameAndClosingRestoresIt) {
   song.Step(1);
   song.Click("EditorBinding_Search");
   ASSERT_NE(ui::InputField::Focused(), nullptr);
-  InputFeed::Current().Type("dISCO!");
+  InputFeed::Current().Type("sKANK!");
   song.Step(0.2);
-  EXPECT_EQ(Menu().m_currentSearchText, "dISCO");
-  EXPECT_TRUE(Song::Shows("Upside Down Disco"));
-  EXPECT_FALSE(ShowsAny({"First Spark", "Lily Pad Shuffle", "Midnight Lecture"}));
+  EXPECT_EQ(Menu().m_currentSearchText, "sKANK");
+  EXPECT_TRUE(Song::Shows("Harbor Skank"));
+  EXPECT_FALSE(ShowsAny({"Lantern Walk", "Marsh Hoedown", "Neon Rooftops"}));
 
   for (int left = 6; left > 0; --left) InputFeed::Current().PressEditKey(EditKey::Backspace);
   song.Step(0.2);
-  EXPECT_TRUE(Song::Shows("First Spark") && Song::Shows("Upside Down Disco"));
+  EXPECT_TRUE(Song::Shows("Lantern Walk") && Song::Shows("Harbor Skank"));
   // Search rows keep the table's order; closing the search puts the first locked song on top.
-  EXPECT_NE(Visible("Title").front().object->Parent(), CardOf("Lily Pad Shuffle"));
+  EXPECT_NE(Visible("Title").front().object->Parent(), CardOf("Marsh Hoedown"));
   song.Click("EditorBinding_Search");
-  EXPECT_EQ(Visible("Title").front().object->Parent(), CardOf("Lily Pad Shuffle"));
+  EXPECT_EQ(Visible("Title").front().object->Parent(), CardOf("Marsh Hoedown"));
 }
 
 TEST(Menu, SearchKeepsOnlyLettersDigitsSpacesStopsAndHyphensUpToFifteen) {

@@ -70,6 +70,15 @@ void Song::WriteAssets(const SongOptions& options) const {
     const auto name = entry.path().filename();
     if (name != "streaming") std::filesystem::create_symlink(entry, m_folder / "assets" / name);
   }
+  // The rest of the catalogue stays playable from the menu.
+  const std::filesystem::path streaming = Paths::Assets() / "streaming";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(streaming)) {
+    const auto copy =
+        m_folder / "assets" / "streaming" / entry.path().lexically_relative(streaming);
+    if (entry.is_directory() || std::filesystem::exists(copy)) continue;
+    std::filesystem::create_directories(copy.parent_path());
+    std::filesystem::create_symlink(entry, copy);
+  }
 }
 
 void Song::Frame(double seconds) { m_driver->Frame(seconds); }

@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_frame.h"
 #include "scene/game_scene.h"
+#include "services/sdk_worker.h"
 
 namespace lumo {
 namespace {
@@ -104,6 +105,8 @@ void Driver::Relaunch(double secondsLater, Exit exit) {
 }
 
 void Driver::Frame(double seconds) {
+  // The local services answer between frames, so that the same commands give the same replies.
+  SdkWorker::Drain();
   m_host->Frame(seconds);
   if (m_options.recordAudio) {
     m_audio.insert(m_audio.end(), m_host->FrameAudio().begin(), m_host->FrameAudio().end());
