@@ -48,8 +48,12 @@ SkinArrowConfig ArrowSkin(Arrows id, const std::string& folder) {
 
 std::shared_ptr<CharacterConfigCollection> MakeCharacterTable() {
   auto table = std::make_shared<CharacterConfigCollection>();
-  table->records = {Character(Characters::BF, "bf"), Character(Characters::GF, "gf"),
-                    Character(Characters::Owl, "owl")};
+  table->records = {Character(Characters::BF, "bf"),         Character(Characters::GF, "gf"),
+                    Character(Characters::BFEmber, "bf_ember"), Character(Characters::BFFrost, "bf_frost"),
+                    Character(Characters::GFMoon, "gf_moon"),   Character(Characters::Owl, "owl"),
+                    Character(Characters::Frog, "frog"),        Character(Characters::Bat, "bat"),
+                    Character(Characters::Moth, "moth"),        Character(Characters::Catfish, "catfish"),
+                    Character(Characters::Spider, "spider")};
   return table;
 }
 
