@@ -59,8 +59,13 @@ std::shared_ptr<CharacterConfigCollection> MakeCharacterTable() {
 
 std::shared_ptr<BackgroundConfigCollection> MakeBackgroundTable() {
   auto table = std::make_shared<BackgroundConfigCollection>();
-  table->records = {
-      {Backgrounds::Pier, Sprites::Get("stages/pier"), {-6.2f, 10.7f}, {6.2f, 10.7f}, {0, 18.1f}}};
+  // Every stage keeps its floor at one height, so that the characters stand on it.
+  const auto stage = [](Backgrounds id, std::string_view art) {
+    return BackgroundConfig{id, Sprites::Get(fmt::format("stages/{}", art)), {-6.2f, 10.7f},
+                            {6.2f, 10.7f}, {0, 18.1f}};
+  };
+  table->records = {stage(Backgrounds::Pier, "pier"), stage(Backgrounds::Marsh, "marsh"),
+                    stage(Backgrounds::Rooftops, "rooftops"), stage(Backgrounds::Grotto, "grotto")};
   return table;
 }
 
