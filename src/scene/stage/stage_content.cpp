@@ -71,7 +71,8 @@ std::shared_ptr<BackgroundConfigCollection> MakeBackgroundTable() {
 
 std::shared_ptr<SkinArrowDataCollection> MakeArrowSkinTable() {
   auto table = std::make_shared<SkinArrowDataCollection>();
-  table->records = {ArrowSkin(Arrows::Arrow, "arrow")};
+  table->records = {ArrowSkin(Arrows::Arrow, "arrow"), ArrowSkin(Arrows::Arrow01, "arrow01"),
+                    ArrowSkin(Arrows::Arrow02, "arrow02")};
   return table;
 }
 
