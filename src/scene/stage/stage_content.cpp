@@ -48,11 +48,16 @@ SkinArrowConfig ArrowSkin(Arrows id, const std::string& folder) {
 
 std::shared_ptr<CharacterConfigCollection> MakeCharacterTable() {
   auto table = std::make_shared<CharacterConfigCollection>();
-  table->records = {Character(Characters::BF, "bf"),         Character(Characters::GF, "gf"),
-                    Character(Characters::BFEmber, "bf_ember"), Character(Characters::BFFrost, "bf_frost"),
-                    Character(Characters::GFMoon, "gf_moon"),   Character(Characters::Owl, "owl"),
-                    Character(Characters::Frog, "frog"),        Character(Characters::Bat, "bat"),
-                    Character(Characters::Moth, "moth"),        Character(Characters::Catfish, "catfish"),
+  table->records = {Character(Characters::BF, "bf"),
+                    Character(Characters::GF, "gf"),
+                    Character(Characters::BFEmber, "bf_ember"),
+                    Character(Characters::BFFrost, "bf_frost"),
+                    Character(Characters::GFMoon, "gf_moon"),
+                    Character(Characters::Owl, "owl"),
+                    Character(Characters::Frog, "frog"),
+                    Character(Characters::Bat, "bat"),
+                    Character(Characters::Moth, "moth"),
+                    Character(Characters::Catfish, "catfish"),
                     Character(Characters::Spider, "spider")};
   return table;
 }
@@ -61,8 +66,8 @@ std::shared_ptr<BackgroundConfigCollection> MakeBackgroundTable() {
   auto table = std::make_shared<BackgroundConfigCollection>();
   // Every stage keeps its floor at one height, so that the characters stand on it.
   const auto stage = [](Backgrounds id, std::string_view art) {
-    return BackgroundConfig{id, Sprites::Get(fmt::format("stages/{}", art)), {-6.2f, 10.7f},
-                            {6.2f, 10.7f}, {0, 18.1f}};
+    return BackgroundConfig{
+        id, Sprites::Get(fmt::format("stages/{}", art)), {-6.2f, 10.7f}, {6.2f, 10.7f}, {0, 18.1f}};
   };
   table->records = {stage(Backgrounds::Pier, "pier"), stage(Backgrounds::Marsh, "marsh"),
                     stage(Backgrounds::Rooftops, "rooftops"), stage(Backgrounds::Grotto, "grotto")};
