@@ -44,7 +44,63 @@ SkinArrowConfig ArrowSkin(Arrows id, const std::string& folder) {
   return skin;
 }
 
+/// Lanterns along a string, in turn of colour, every other one answering on the off-beat.
+std::vector<StageLight> LanternString(std::initializer_list<Vec2> points,
+                                      std::initializer_list<Color> colors, float size = 90) {
+  std::vector<StageLight> lights;
+  for (const Vec2 point : points) {
+    const size_t i = lights.size();
+    lights.push_back({point, size, std::data(colors)[i % colors.size()], i % 2 ? 0.5f : 0});
+  }
+  return lights;
+}
+
+StageLook Look(std::string_view art, std::vector<StageLight> lights) {
+  return {Sprites::Get(fmt::format("stages/{}", art)),
+          Sprites::Get(fmt::format("stages/{}_far", art)), std::move(lights)};
+}
+
 }  // namespace
+
+std::vector<StageLook> MakeStageLooks() {
+  using namespace kit;
+  std::vector<StageLight> rooftops =
+      LanternString({{-130, 300}, {-40, 318}, {50, 328}, {140, 318}, {230, 300}}, {kRose, kGold});
+  std::ranges::move(
+      LanternString({{320, 300}, {410, 318}, {500, 328}, {590, 318}, {680, 300}}, {kSky, kRose}),
+      std::back_inserter(rooftops));
+  return {
+      Look("pier", LanternString({{-140, 208},
+                                  {-56, 188},
+                                  {30, 176},
+                                  {110, 190},
+                                  {190, 198},
+                                  {270, 201},
+                                  {350, 198},
+                                  {430, 190},
+                                  {510, 176},
+                                  {596, 188},
+                                  {680, 208}},
+                                 {kRose, kAmber, kGold})),
+      Look("marsh", LanternString({{-120, 250},
+                                   {-30, 236},
+                                   {60, 228},
+                                   {150, 236},
+                                   {240, 244},
+                                   {330, 244},
+                                   {420, 236},
+                                   {510, 228},
+                                   {600, 236},
+                                   {690, 250}},
+                                  {kLime, kGold, kAmber})),
+      Look("rooftops", std::move(rooftops)),
+      // The crystals glow in slow turns across the beat.
+      Look("grotto", {{{10, 447}, 200, kSky, 0},
+                      {{190, 416}, 140, kRose, 0.25f},
+                      {{360, 422}, 140, kLime, 0.5f},
+                      {{540, 447}, 200, kSky, 0.75f}}),
+  };
+}
 
 std::shared_ptr<CharacterConfigCollection> MakeCharacterTable() {
   auto table = std::make_shared<CharacterConfigCollection>();

@@ -101,8 +101,10 @@ TEST(ContactSheet, DrawsTheCastAndTheStages) {
       if (fever) TR_EffectController::Instance()->SetFeverModeOn();
       // Notes already falling keep the skin they were given.
       song.Step(fever ? 0.6 : 3.2);
-      Paste(sheet, song.GetHost().Screenshot(), {0, 0, first.width, first.height}, column * width,
-            fever * height, 2);
+      const Bitmap shot = song.GetHost().Screenshot();
+      Paste(sheet, shot, {0, 0, first.width, first.height}, column * width, fever * height, 2);
+      const std::string name = fmt::format("{}{}.png", stages[column], fever ? "_fever" : "");
+      EXPECT_TRUE(files::Write(*folder / name, shot.EncodePng()));
     }
     TR_EffectController::Instance()->SetFeverModeOff();
   }
