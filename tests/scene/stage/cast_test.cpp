@@ -4,6 +4,7 @@
 #include "content/config_manager.h"
 #include "content/content_ids.h"
 #include "content/tables/character_tables.h"
+#include "content/tables/level_table.h"
 #include "content/tables/skin_table.h"
 #include "engine/animation/animator.h"
 #include "engine/io/files.h"
@@ -15,7 +16,9 @@
 #include "gameplay/level_manager.h"
 #include "gameplay/tr_character_controller.h"
 #include "gameplay/tr_skin_manager.h"
+#include "gameplay/tr_vsync_anim.h"
 #include "support/launch.h"
+#include "support/song.h"
 
 namespace lumo {
 namespace {
@@ -101,6 +104,28 @@ TEST(Cast, EverySkinStageAndArrowSetResolves) {
                                 &arrows->arrowRight, &arrows->notes, &arrows->tails}) {
       EXPECT_THAT(*sprites, testing::Each(testing::NotNull()));
     }
+  }
+}
+
+TEST(Cast, ThreadedTheShippedCatalogueOpponentsComeFromTheStreamingFolder) {
+  const std::filesystem::path shipped = Paths::Streaming() / "characters";
+  for (const char* id : {"Catfish", "Spider"}) {
+    SCOPED_TRACE(id);
+    const auto prepare = [&] {
+      // The song's own streaming folder holds only its files: the bundles join them there.
+      for (const auto& bundle : std::filesystem::directory_iterator(shipped)) {
+        ASSERT_TRUE(files::Write(Paths::Streaming() / "characters" / bundle.path().filename(),
+                                 *files::Read(bundle.path())));
+      }
+      const_cast<LevelDataVXLData&>(
+          ConfigManager::Require<LevelDataVXLCollection>().GetTutorialLevel())
+          .EnemyId = id;
+    };
+    Song song({OpponentTap(LaneKey::Left, 0.5)}, {.prepare = prepare});
+    song.RunTo(1);
+    ASSERT_TRUE(TR_VsyncAnim::Instance()->Enemy());
+    EXPECT_EQ(TR_VsyncAnim::Instance()->Enemy()->Object().Name(),
+              LevelManager::Instance()->characterConfig->GetCharacterAssetKey(id));
   }
 }
 
