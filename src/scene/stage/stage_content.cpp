@@ -44,25 +44,96 @@ SkinArrowConfig ArrowSkin(Arrows id, const std::string& folder) {
   return skin;
 }
 
+/// Lanterns along a string, in turn of colour, every other one answering on the off-beat.
+std::vector<StageLight> LanternString(std::initializer_list<Vec2> points,
+                                      std::initializer_list<Color> colors, float size = 90) {
+  std::vector<StageLight> lights;
+  for (const Vec2 point : points) {
+    const size_t i = lights.size();
+    lights.push_back({point, size, std::data(colors)[i % colors.size()], i % 2 ? 0.5f : 0});
+  }
+  return lights;
+}
+
+StageLook Look(std::string_view art, std::vector<StageLight> lights) {
+  return {Sprites::Get(fmt::format("stages/{}", art)),
+          Sprites::Get(fmt::format("stages/{}_far", art)), std::move(lights)};
+}
+
 }  // namespace
+
+std::vector<StageLook> MakeStageLooks() {
+  using namespace kit;
+  std::vector<StageLight> rooftops =
+      LanternString({{-130, 300}, {-40, 318}, {50, 328}, {140, 318}, {230, 300}}, {kRose, kGold});
+  std::ranges::move(
+      LanternString({{320, 300}, {410, 318}, {500, 328}, {590, 318}, {680, 300}}, {kSky, kRose}),
+      std::back_inserter(rooftops));
+  return {
+      Look("pier", LanternString({{-140, 208},
+                                  {-56, 188},
+                                  {30, 176},
+                                  {110, 190},
+                                  {190, 198},
+                                  {270, 201},
+                                  {350, 198},
+                                  {430, 190},
+                                  {510, 176},
+                                  {596, 188},
+                                  {680, 208}},
+                                 {kRose, kAmber, kGold})),
+      Look("marsh", LanternString({{-120, 250},
+                                   {-30, 236},
+                                   {60, 228},
+                                   {150, 236},
+                                   {240, 244},
+                                   {330, 244},
+                                   {420, 236},
+                                   {510, 228},
+                                   {600, 236},
+                                   {690, 250}},
+                                  {kLime, kGold, kAmber})),
+      Look("rooftops", std::move(rooftops)),
+      // The crystals glow in slow turns across the beat.
+      Look("grotto", {{{10, 447}, 200, kSky, 0},
+                      {{190, 416}, 140, kRose, 0.25f},
+                      {{360, 422}, 140, kLime, 0.5f},
+                      {{540, 447}, 200, kSky, 0.75f}}),
+  };
+}
 
 std::shared_ptr<CharacterConfigCollection> MakeCharacterTable() {
   auto table = std::make_shared<CharacterConfigCollection>();
-  table->records = {Character(Characters::BF, "bf"), Character(Characters::GF, "gf"),
-                    Character(Characters::Owl, "owl")};
+  table->records = {Character(Characters::BF, "bf"),
+                    Character(Characters::GF, "gf"),
+                    Character(Characters::BFEmber, "bf_ember"),
+                    Character(Characters::BFFrost, "bf_frost"),
+                    Character(Characters::GFMoon, "gf_moon"),
+                    Character(Characters::Owl, "owl"),
+                    Character(Characters::Frog, "frog"),
+                    Character(Characters::Bat, "bat"),
+                    Character(Characters::Moth, "moth"),
+                    Character(Characters::Catfish, "catfish"),
+                    Character(Characters::Spider, "spider")};
   return table;
 }
 
 std::shared_ptr<BackgroundConfigCollection> MakeBackgroundTable() {
   auto table = std::make_shared<BackgroundConfigCollection>();
-  table->records = {
-      {Backgrounds::Pier, Sprites::Get("stages/pier"), {-6.2f, 10.7f}, {6.2f, 10.7f}, {0, 18.1f}}};
+  // Every stage keeps its floor at one height, so that the characters stand on it.
+  const auto stage = [](Backgrounds id, std::string_view art) {
+    return BackgroundConfig{
+        id, Sprites::Get(fmt::format("stages/{}", art)), {-6.2f, 10.7f}, {6.2f, 10.7f}, {0, 18.1f}};
+  };
+  table->records = {stage(Backgrounds::Pier, "pier"), stage(Backgrounds::Marsh, "marsh"),
+                    stage(Backgrounds::Rooftops, "rooftops"), stage(Backgrounds::Grotto, "grotto")};
   return table;
 }
 
 std::shared_ptr<SkinArrowDataCollection> MakeArrowSkinTable() {
   auto table = std::make_shared<SkinArrowDataCollection>();
-  table->records = {ArrowSkin(Arrows::Arrow, "arrow")};
+  table->records = {ArrowSkin(Arrows::Arrow, "arrow"), ArrowSkin(Arrows::Arrow01, "arrow01"),
+                    ArrowSkin(Arrows::Arrow02, "arrow02")};
   return table;
 }
 

@@ -27,6 +27,7 @@
 #include "scene/stage/note_template.h"
 #include "scene/stage/props.h"
 #include "scene/stage/stage_content.h"
+#include "scene/stage/stage_scenery.h"
 #include "screens/widgets/tr_state_visual_toggle.h"
 #include "services/character_catalogue.h"
 
@@ -91,7 +92,10 @@ void BuildScenery(SceneObject& root, LevelManager& levels, TR_EffectController& 
   levels.m_mainCam = effects.environmentCamera = camera;
 
   levels.currentBG = Place(root, "Background", {Vec2(kViewCenter), 0}).Add<SpriteRenderer>();
-  levels.currentBG->sortingOrder = -2;
+  auto& scenery = root.Add<StageScenery>();
+  scenery.looks = MakeStageLooks();
+  scenery.background = levels.currentBG;
+  scenery.camera = camera;
   effects.feverModeCover = AddWash(root, kClear, -1);
   effects.feverMode = AddRisingStars(root, {0, 10}, 34, 30, kit::kGold);
 
