@@ -22,9 +22,12 @@ using Line = LevelData::NoteData::Line;
 constexpr int kTutorial = LevelDataVXLCollection::kTutorialLevelId;
 
 struct ShippedCatalogue : testing::Test {
+  /// Built in under its asset name, or served by the character catalogue from a shipped bundle.
   static bool IsCharacter(std::string_view id) {
-    return ParseEnum<Characters>(id) && !characters->GetTemplateName(id).empty() &&
-           Assets::Exists(fmt::format("art/characters/{}/atlas.txt", text::Lower(id)));
+    if (!ParseEnum<Characters>(id)) return false;
+    const std::string asset = characters->GetTemplateName(id);
+    return (!asset.empty() && Assets::Exists(fmt::format("art/characters/{}/atlas.txt", asset))) ||
+           Assets::Exists(fmt::format("streaming/characters/{}.zip", text::Lower(id)));
   }
   static bool IsStage(std::string_view id) {
     return ParseEnum<Backgrounds>(id) &&
