@@ -209,7 +209,7 @@ TEST_F(Content, ReportsContentItCannotUse) {
   EXPECT_FALSE(Load(cipher, Difficulty::All).notes);
 }
 
-TEST(SampleContent, ShipsContentThatDecryptsWithTheShippedSettings) {
+TEST(SampleContentThreaded, ShipsContentThatDecryptsWithTheShippedSettings) {
   BareScene scene;
   LogCapture log;
   auto& sample = scene.Add<SampleReadContents>();

@@ -104,6 +104,19 @@ TEST_F(ContentToolThreaded, SortsAFolderByKindAndFetchesByName) {
   EXPECT_FALSE(archive);
 }
 
+TEST_F(ContentToolThreaded, FetchesAudioAsAClip) {
+  // Clips are told apart by their content, whatever the name says.
+  Put("tone.mp3", WavOf(*SteadyClip(0.5f, 0.25f)));
+  List();
+  std::optional<AudioClipPtr> clip;
+  drive.GetMp3FromName("tone.mp3", [&](AudioClipPtr got) { clip = got; });
+  ASSERT_TRUE(StepUntil(scene, [&] { return clip.has_value(); }));
+  ASSERT_TRUE(*clip);
+  EXPECT_FLOAT_EQ((*clip)->Length(), 0.25f);
+  EXPECT_EQ(log.Count("Parse audioclip done 0.25"), 1);
+  EXPECT_TRUE(std::filesystem::exists(folder / "data/bytes.mp3"));
+}
+
 TEST_F(ContentToolThreaded, FailedRequestsAnswerWithTheEmptyResult) {
   Put("gone.csv", "soon deleted");
   Put("gone.mp3", "soon deleted");
