@@ -106,7 +106,8 @@ C D E F | G2 E2 | c4 |
   const float perTick = 0.6f / 480;
   std::map<int, int> started;
   std::vector<std::tuple<int, float, float>> expected;
-  for (std::string_view line : text::Split(CsvFromMidi(dir, midi), '\n')) {
+  const std::string listing = CsvFromMidi(dir, midi);
+  for (std::string_view line : text::Split(listing, '\n')) {
     std::vector<std::string> f;
     for (std::string_view field : text::Split(line, ',')) f.emplace_back(text::Trim(field));
     if (f.size() < 6 || (f[2] != "Note_on_c" && f[2] != "Note_off_c")) continue;
