@@ -8,9 +8,12 @@
 #include <string_view>
 
 #include "app/singleton_mono.h"
+#include "audio/sound_filter_params.h"
 #include "engine/audio/audio_source.h"
 
 namespace lumo {
+
+class AudioFilter;
 
 /// A channel plays one clip at a time. The channels exist from the first frame; no operation fails
 /// on a channel or a clip that is missing.
@@ -73,6 +76,30 @@ class SoundManagerBase : public framework::SingletonMono<SoundManagerBase> {
   Routine LoadSoundStreamingAsset(std::string url, std::function<void(AudioClipPtr)> callback);
   void LoadSoundFromURL(std::string_view /*clipName*/, std::string_view /*url*/) {}
 
+  // Filters: a channel carries at most one of each kind, and a missing channel takes none.
+
+  using FilterEnum = lumo::FilterEnum;
+  using EchoParam = lumo::EchoParam;
+  using ChorusParam = lumo::ChorusParam;
+  using ReverbParam = lumo::ReverbParam;
+
+  void ApplyLowpass(int channelId, float to);
+  void ApplyHighpass(int channelId, float to);
+  /// Held to 0..1.
+  void ApplyDistortion(int channelId, float to);
+  void ApplyEcho(int channelId, const EchoParam& to);
+  void ApplyChorus(int channelId, const ChorusParam& to);
+  /// The record's values stand as they are, whatever its preset says.
+  void ApplyReverb(int channelId, ReverbParam to);
+  void ApplyReverb(int channelId, AudioReverbPreset preset);
+  void RemoveFilter(int channelId, FilterEnum filterEnum);
+  void RemoveAllFilters(int channelId);
+  /// Null when the channel has none of that kind, or there is no such channel.
+  AudioFilter* GetFilter(int channelId, FilterEnum filterEnum) const;
+
+  /// With enableDebugButton, buttons that set and remove each filter on channel 0.
+  void OnOverlay() override;
+
  protected:
   static float LengthOf(const AudioClipPtr& clip) { return clip ? clip->Length() : 0; }
 
@@ -82,6 +109,10 @@ class SoundManagerBase : public framework::SingletonMono<SoundManagerBase> {
   bool CheckClip(std::string_view clipName) const;
 
   AudioClipPtr FindClip(std::string_view clipName) const;
+  /// The channel's filter of that kind, added if it has none; null for a missing channel.
+  AudioFilter* ApplyFilter(int channelId, FilterEnum filterEnum);
+  template <class Record>
+  void ApplyFilter(int channelId, FilterEnum filterEnum, const Record& to);
   void SetMuteOrComplain(int channel, bool mute);
   void ApplySpeed(int channel, float speed);
   void DestroyClip(AudioSource& holder);

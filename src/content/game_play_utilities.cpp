@@ -7,6 +7,8 @@
 #include "audio/sound_manager.h"
 #include "content/tables/song_data_table.h"
 #include "content/tables/song_table.h"
+#include "content/tools/content_tool_manager.h"
+#include "content/tools/google_drive_content.h"
 #include "engine/core/log.h"
 #include "engine/io/paths.h"
 #include "engine/io/web_request.h"
@@ -80,6 +82,29 @@ void GamePlayUtilities::DownloadSongMP3(const SongDataVXLData& songData, bool is
                                               fmt::format("mp3_{}", songData.SongDataID), onResult,
                                               {}, kLongTimeOut, true, kRetries);
   }
+}
+
+void GamePlayUtilities::LoadSFX(const SongDataData& songData, ClipCallback onClip) {
+  const Ref<ContentToolSettings> tool = ContentToolSettings::Instance();
+  if (tool && tool->isUseGoogleDrive) return LoadSoundEffectFromDrive(songData, std::move(onClip));
+  LoadSoundEffect(songData, std::move(onClip));
+}
+
+void GamePlayUtilities::LoadSoundEffectFromDrive(const SongDataData& songData,
+                                                 ClipCallback onClip) {
+  auto fallBack = [onClip] {
+    SongDataData defaults;
+    defaults.SFXGroup = "SoundEffects/SFXDefault1.zip";
+    defaults.ID = 9999;
+    LoadSoundEffect(defaults, onClip);
+  };
+  const Ref<GoogleDriveContent> drive = GoogleDriveContent::Instance();
+  if (!drive) return fallBack();
+  const std::string name = std::filesystem::path(songData.songName).stem().string();
+  drive->GetZipSFXFromName(name, [onClip, fallBack](std::shared_ptr<const std::string> bytes) {
+    if (bytes && !bytes->empty()) return ExtractZipFile(*bytes, "extracted", onClip);
+    fallBack();
+  });
 }
 
 void GamePlayUtilities::LoadSoundEffect(const SongDataData& songData, ClipCallback onClip) {

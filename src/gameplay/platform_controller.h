@@ -7,6 +7,7 @@
 
 #include "app/frame_order.h"
 #include "content/chart/level_data.h"
+#include "engine/core/math.h"
 #include "engine/object/component.h"
 #include "engine/object/template.h"
 #include "gameplay/play_enums.h"
@@ -44,6 +45,23 @@ class PlatformController : public Component {
     int order;
     float timeAppear;
     Line line;
+  };
+  /// Left from the template the game grew out of; nothing spawns obstacles.
+  struct CreateObstacleRequest {
+    CreateObstacleRequest(Vec3 pos, Vec3 startPos, int order, bool isRapid,
+                          LevelData::Direction direction, float timeAppear)
+        : pos(pos),
+          startPos(startPos),
+          order(order),
+          isRapid(isRapid),
+          direction(direction),
+          timeAppear(timeAppear) {}
+    Vec3 pos;
+    Vec3 startPos;
+    int order;
+    bool isRapid;
+    LevelData::Direction direction;
+    float timeAppear;
   };
   struct CreateParamRequest {
     /// Reads the ids from a text such as "p:BF-e:Owl-m:GF-bg:Pier".
