@@ -55,6 +55,8 @@ void TR_SkinItem::Refresh() {
   } else {
     m_displayImg->sprite = LevelManager::Instance()->LoadCharacterAvatar(id);
   }
+  // A skin whose art has not arrived shows an empty frame rather than a blank sprite.
+  m_displayImg->Object().SetActive(m_displayImg->sprite != nullptr);
   m_btnsToggle->SetState(SkinUnlock::IsEquipped(id));
 }
 
