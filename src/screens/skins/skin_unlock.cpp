@@ -17,30 +17,31 @@ LumoUserData& Record() { return *TSystem::instance()->lumoUserData; }
 
 }  // namespace
 
-SkinUnlock SkinUnlock::Load(const SkinDataData& row) {
+SkinUnlock SkinUnlock::Load(const SkinDataData& row, LumoUserData& record) {
   SkinUnlock unlock{.m_skinID = row.SkinID};
-  if (Record().GetSkinData(row.SkinID)) {
-    unlock.Reload();
+  if (record.allSkinDatas.contains(row.SkinID)) {
+    unlock.Reload(record);
     return unlock;
   }
   unlock.m_unlockType = row.GetUnlockType();
   unlock.m_coinToUnlock = row.CoinToUnlock;
   unlock.m_adsCountToUnlock = row.AdsCountToUnlock;
-  unlock.Save();
+  unlock.Save(record);
   return unlock;
 }
 
-void SkinUnlock::Reload() {
-  if (const LumoUserData::SkinData* saved = Record().GetSkinData(m_skinID)) {
-    m_unlockType = saved->UnlockType;
-    m_coinToUnlock = saved->CoinToUnlock;
-    m_adsCountToUnlock = saved->AdsCountToUnlock;
-    m_adsWatched = saved->AdsWatched;
+void SkinUnlock::Reload(const LumoUserData& record) {
+  const auto saved = record.allSkinDatas.find(m_skinID);
+  if (saved != record.allSkinDatas.end()) {
+    m_unlockType = saved->second.UnlockType;
+    m_coinToUnlock = saved->second.CoinToUnlock;
+    m_adsCountToUnlock = saved->second.AdsCountToUnlock;
+    m_adsWatched = saved->second.AdsWatched;
   }
 }
 
-void SkinUnlock::Save() const {
-  Record().SetSkinData(m_skinID, {m_unlockType, m_coinToUnlock, m_adsCountToUnlock, m_adsWatched});
+void SkinUnlock::Save(LumoUserData& record) const {
+  record.SetSkinData(m_skinID, {m_unlockType, m_coinToUnlock, m_adsCountToUnlock, m_adsWatched});
 }
 
 SkinUnlock::Buttons SkinUnlock::Owned() {
@@ -48,8 +49,7 @@ SkinUnlock::Buttons SkinUnlock::Owned() {
   return {.owned = true, .use = true};
 }
 
-SkinUnlock::Buttons SkinUnlock::Refresh() {
-  LumoUserData& record = Record();
+SkinUnlock::Buttons SkinUnlock::Refresh(LumoUserData& record) {
   if (record.IsFreeSkin(m_skinID)) return Owned();
   // A free skin joins the owned list now, and shows as owned from the next refresh on.
   if (m_unlockType == UnlockType::FREE) record.SetFreeSkin(m_skinID);
@@ -81,7 +81,7 @@ bool SkinUnlock::Buy() {
   record.SetFreeSkin(m_skinID);
   record.AddCoin(-m_coinToUnlock);
   m_unlockType = UnlockType::FREE;
-  Save();
+  Save(record);
   return true;
 }
 
@@ -89,13 +89,17 @@ void SkinUnlock::CountWatchedAd(bool rewarded) {
   GameTrackingManager& tracking = *GameTrackingManager::Instance();
   if (rewarded)
     tracking.ftueTracking.BuySkinSuccess(FTUEGameTrackingConst::Value::UNLOCK_TYPE_ADS, m_skinID);
-  m_adsWatched += 1;
+  AddWatchedAd(Record());
   tracking.productTracking.TrackWatchedRVSkin(m_skinID, m_adsWatched);
+  Save(Record());
+}
+
+void SkinUnlock::AddWatchedAd(LumoUserData& record) {
+  m_adsWatched += 1;
   if (m_adsWatched >= m_adsCountToUnlock) {
-    Record().SetFreeSkin(m_skinID);
+    record.SetFreeSkin(m_skinID);
     m_unlockType = UnlockType::FREE;
   }
-  Save();
 }
 
 void SkinUnlock::WatchAd(const std::string& skinID, std::function<void()> onCounted) {
@@ -103,7 +107,7 @@ void SkinUnlock::WatchAd(const std::string& skinID, std::function<void()> onCoun
   LevelManager::Instance()->ShowRewardedVideo(
       [skinID, onCounted = std::move(onCounted)](bool rewarded) {
         SkinUnlock unlock{.m_skinID = skinID};
-        unlock.Reload();
+        unlock.Reload(Record());
         unlock.CountWatchedAd(rewarded);
         if (onCounted) onCounted();
       });

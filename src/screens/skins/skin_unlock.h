@@ -10,6 +10,7 @@
 
 namespace lumo {
 
+struct LumoUserData;
 struct SkinDataData;
 
 struct SkinUnlock {
@@ -27,13 +28,15 @@ struct SkinUnlock {
 
   /// The saved progress of the row's skin; a skin never shown before starts from its row, and is
   /// saved at once, so that the saved prices rule from then on.
-  static SkinUnlock Load(const SkinDataData& row);
+  static SkinUnlock Load(const SkinDataData& row, LumoUserData& record);
   /// Takes the saved progress again, when there is one.
-  void Reload();
-  void Save() const;
+  void Reload(const LumoUserData& record);
+  void Save(LumoUserData& record) const;
 
   /// Moves the skin to the owned list when its rules say so, and says what to show.
-  Buttons Refresh();
+  Buttons Refresh(LumoUserData& record);
+  /// One more watched ad, and the skin is owned once there are enough.
+  void AddWatchedAd(LumoUserData& record);
   /// Spends the price, or tells the player that there is not enough. True when bought.
   bool Buy();
   /// Counts one more watched ad; `rewarded` only decides the funnel's success event.

@@ -2,6 +2,7 @@
 
 #include "app/gui/gui_manager.h"
 #include "app/gui/gui_name.h"
+#include "app/t_system.h"
 #include "audio/sound_manager.h"
 #include "content/asset_tables.h"
 #include "engine/object/scene_object.h"
@@ -17,6 +18,8 @@
 namespace lumo {
 namespace {
 
+LumoUserData& Record() { return *TSystem::instance()->lumoUserData; }
+
 /// The coin displays of the menu and of the shop, each once its screen exists.
 void DisplayCoins() {
   const GUIManager& screens = *GUIManager::instance();
@@ -27,19 +30,19 @@ void DisplayCoins() {
 }  // namespace
 
 void TR_SkinItem::Init(const SkinDataData& row) {
-  m_unlock = SkinUnlock::Load(row);
+  m_unlock = SkinUnlock::Load(row, Record());
   Refresh();
   m_isInitDone = true;
 }
 
 void TR_SkinItem::OnEnable() {
   if (!m_isInitDone) return;
-  m_unlock.Reload();
+  m_unlock.Reload(Record());
   Refresh();
 }
 
 void TR_SkinItem::Refresh() {
-  const SkinUnlock::Buttons buttons = m_unlock.Refresh();
+  const SkinUnlock::Buttons buttons = m_unlock.Refresh(Record());
   m_btnAds->Object().SetActive(buttons.ads && !buttons.owned);
   m_btnBuy->Object().SetActive(buttons.buy && !buttons.owned);
   m_btnUse->Object().SetActive(buttons.use);
@@ -95,7 +98,7 @@ void TR_SkinItem::editorBinding_GetSkinWatchAds() {
   SoundManager::Instance()->PlayClickButtonSound();
   SkinUnlock::WatchAd(SkinID(), [item = Ref<TR_SkinItem>(this)] {
     if (!item) return;
-    item->m_unlock.Reload();
+    item->m_unlock.Reload(Record());
     item->Refresh();
   });
 }
