@@ -115,6 +115,8 @@ void BuildSkinPanel(ui::Node page, UIGameplay& screen) {
   content.Add<ui::ContentFitter>(true, false);
   panel.m_contentTrf = content.Object();
 
+  panel.m_hint =
+      kit::Label(card, "You are wearing this one", kit::kQuiet).Anchor(ui::kBottom).At(0, 44);
   const ui::Node buttons = kit::Row(card, 10).Anchor(ui::kBottom).At(0, 26);
   const Vec2 size{150, 60};
   panel.m_btnBuy =

@@ -48,10 +48,12 @@ Template Item() {
             kit::AddIcon(item.m_btnAds->Object(), "video");
             item.m_adsText = kit::LabelOf(item.m_btnAds->Object());
             // The equipped skin says so where its use button would be.
-            const ui::Node use = buttons.Child("Use").Size(kCardButton.x, kCardButton.y);
+            const ui::Node slot = buttons.Child("UseSlot").Size(kCardButton.x, kCardButton.y);
+            item.m_useSlot = slot;
+            const ui::Node use = slot.Child("Use").Stretch();
             item.m_btnUse = kit::Button(use, "Use", kit::Primary, BIND(item, editorBinding_UseSkin),
                                         kCardButton);
-            const ui::Node worn = buttons.Child("Worn").Size(kCardButton.x, kCardButton.y);
+            const ui::Node worn = slot.Child("Worn").Stretch();
             kit::Pill(worn, kit::kInk).Stretch();
             kit::Icon(worn, "tick", 26, kit::kLime).Anchor(ui::kLeft).At(14, 0);
             kit::Label(worn, "In use", kit::kBody.Sized(22).Colored(kit::kLime)).At(12, 0);

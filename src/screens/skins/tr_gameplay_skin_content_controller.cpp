@@ -63,7 +63,7 @@ void TR_GameplaySkinContentController::SetButtons() {
   if (!m_currentSkinItem) {
     for (const auto* button : {&m_btnAds, &m_btnBuy, &m_btnUse})
       (*button)->Object().SetActive(false);
-    return;
+    return ShowHint();
   }
   m_unlock = m_currentSkinItem->Unlock();
   m_unlock.Reload(Record());
@@ -76,6 +76,14 @@ void TR_GameplaySkinContentController::SetButtons() {
     m_coinToUnlockText->SetText(buttons.coinText);
     m_adsText->SetText(buttons.adsText);
   }
+  ShowHint();
+}
+
+void TR_GameplaySkinContentController::ShowHint() {
+  if (!m_hint) return;
+  const bool any = m_btnAds->Object().IsActiveSelf() || m_btnBuy->Object().IsActiveSelf() ||
+                   m_btnUse->Object().IsActiveSelf();
+  m_hint->SetActive(!any);
 }
 
 void TR_GameplaySkinContentController::EditorBinding_OpenBuySkinPanel() {
@@ -100,6 +108,7 @@ void TR_GameplaySkinContentController::EditorBinding_UseSkin() {
   Record().currentBFSkinID = m_unlock.m_skinID;
   for (TR_GameplaySkinItem* item : Items(*m_contentTrf)) item->RedrawUsedIcon();
   m_btnUse->Object().SetActive(false);
+  ShowHint();
   TR_SkinManager::Instance()->SetBFSkin(m_unlock.m_skinID);
 }
 

@@ -23,6 +23,8 @@ class TR_GameplaySkinContentController : public Component {
   Ref<SceneObject> m_BuySkinPanel;
   Ref<ui::Button> m_btnAds, m_btnBuy, m_btnUse;
   Ref<ui::Text> m_coinToUnlockText, m_adsText;
+  /// Stands in the buttons' place when there is nothing to do with the chosen skin.
+  Ref<SceneObject> m_hint;
   Ref<SceneObject> m_contentTrf;
   Ref<TR_GameplaySkinItem> m_currentSkinItem;
 
@@ -41,6 +43,7 @@ class TR_GameplaySkinContentController : public Component {
   /// Chooses the worn skin again.
   void ResetToWorn();
   void SetButtons();
+  void ShowHint();
   void OnSkinItemSelected(TR_GameplaySkinItem& item);
 
   SkinUnlock m_unlock;

@@ -46,6 +46,7 @@ void TR_SkinItem::Refresh() {
   m_btnAds->Object().SetActive(buttons.ads && !buttons.owned);
   m_btnBuy->Object().SetActive(buttons.buy && !buttons.owned);
   m_btnUse->Object().SetActive(buttons.use);
+  if (m_useSlot) m_useSlot->SetActive(buttons.use);
   if (!buttons.owned) {
     m_coinToUnlockText->SetText(buttons.coinText);
     m_adsText->SetText(buttons.adsText);

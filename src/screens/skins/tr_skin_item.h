@@ -24,6 +24,8 @@ class TR_SkinItem : public Component {
   Ref<ui::Button> m_btnAds, m_btnBuy, m_btnUse;
   /// On while this skin is the equipped one of its kind.
   Ref<tr_StateVisualToggle> m_btnsToggle;
+  /// Where the use button stands, or the mark of the worn skin; shown only for an owned skin.
+  Ref<SceneObject> m_useSlot;
   Ref<ui::Text> m_coinToUnlockText, m_adsText;
   Ref<ui::Image> m_displayImg;
   std::function<void(TR_SkinItem&)> onSkinItemSelected;
