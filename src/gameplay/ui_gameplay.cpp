@@ -16,6 +16,7 @@
 #include "gameplay/level_manager.h"
 #include "gameplay/player.h"
 #include "gameplay/tr_skin_manager.h"
+#include "screens/skins/tr_gameplay_skin_content_controller.h"
 #include "screens/ui_end_game.h"
 #include "screens/widgets/tr_branching_activator.h"
 #include "screens/widgets/tr_state_visual_toggle.h"
@@ -84,6 +85,8 @@ void UIGameplay::InitIcon(const std::string& id, SceneObject& holder, Ref<SceneO
 void UIGameplay::ResetUI() {
   const LevelManager& levels = *LevelManager::Instance();
   m_countIn.Stop();
+  if (m_skinController) m_skinController->m_BuySkinPanel->SetActive(false);
+  ShowSkinOffer(false);
   comboTxt->SetText("");
   SetPauseBtn(false);
   m_playerScore = m_enemyScore = m_playerCombo = m_enemyCombo = 0;
@@ -105,8 +108,32 @@ void UIGameplay::ResetUI() {
   if (!Record().isFirstTimePlay) EditorBinding_StartCountDownSong();
 }
 
+bool UIGameplay::SkinOfferAllowed() const {
+  const CurrentLevelDetail* level = m_uiConfig.currentLevelDetail.get();
+  return m_skinController && level && level->levelData && level->levelData->PlayerId == "BF" &&
+         !Record().isFirstTimePlay && m_uiConfig.levelMode != PlayMode::PvPMode;
+}
+
+void UIGameplay::ShowSkinOffer(bool shown) {
+  if (!m_buySkinButton) return;
+  m_buySkinButton->SetInteractable(shown);
+  m_buySkinButton->Object().SetActive(shown);
+}
+
+void UIGameplay::EditorBinding_CloseBuySkinPanel() {
+  SoundManager::Instance()->PlayCancelSound();
+  const std::string& worn = Record().currentBFSkinID;
+  if (worn != m_skinController->CurrentUsedSkinID()) {
+    LevelManager::Instance()->LoadCharacter(CharacterType::Player, worn, [](bool) {});
+    InitPlayerIcon(worn);
+  }
+  Gameplay::Instance()->ResumeGameFromInterupt();
+  m_skinController->m_BuySkinPanel->SetActive(false);
+}
+
 void UIGameplay::EditorBinding_StartCountDownSong() {
   tutorialTap->SetActive(false);
+  if (SkinOfferAllowed()) ShowSkinOffer(true);
   m_countIn.Stop();
   m_countIn = StartRoutine(CountIn());
 }
@@ -118,6 +145,7 @@ Routine UIGameplay::CountIn() {
     });
     SoundManager::Instance()->PlayIntroSound(beat);
     ShowOnly(startTitleImages, beat - 1);
+    if (beat == kCountInBeats - 1) ShowSkinOffer(false);
     co_await Seconds(1);
   }
   SetPauseBtn(m_uiConfig.levelMode != PlayMode::PvPMode);

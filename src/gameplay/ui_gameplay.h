@@ -19,6 +19,7 @@ class Text;
 }  // namespace ui
 
 class TR_BranchingActivator;
+class TR_GameplaySkinContentController;
 struct CurrentLevelDetail;
 
 class UIGameplay : public GUIBase {
@@ -38,6 +39,9 @@ class UIGameplay : public GUIBase {
   Ref<ui::Slider> battleProcess;
   Ref<SceneObject> m_playerIconHolder, m_enemyIconHolder;
   Color m_playerNameColor, m_enemyNameColor, m_nameDefaultColor;
+  /// The skin panel, and its button, offered during the count-in.
+  Ref<TR_GameplaySkinContentController> m_skinController;
+  Ref<ui::Button> m_buySkinButton;
 
   /// Whole seconds left.
   int currentSongTime = INT_MAX;
@@ -63,6 +67,8 @@ class UIGameplay : public GUIBase {
 
   void EditorBinding_PauseGame();
   void EditorBinding_StartCountDownSong();
+  /// Puts the worn skin back on the stage if another was only tried on, and goes on counting in.
+  void EditorBinding_CloseBuySkinPanel();
 
  private:
   static int GetScoreByScoreTier(ScoreTier tier);
@@ -70,6 +76,8 @@ class UIGameplay : public GUIBase {
   static int Award(ScoreTier tier, int& combo);
   static void InitIcon(const std::string& id, SceneObject& holder, Ref<SceneObject>& icon);
   void ShowNames(bool battle);
+  bool SkinOfferAllowed() const;
+  void ShowSkinOffer(bool shown);
   Routine CountIn();
   void UpdateIcons();
   void DisplayStatus(ScoreTier tier);

@@ -12,6 +12,7 @@
 #include "gameplay/game_play_constant.h"
 #include "scene/analytics_setup.h"
 #include "scene/connectivity_setup.h"
+#include "scene/screens/cheat_template.h"
 #include "scene/screens/screen_setup.h"
 #include "scene/sound_setup.h"
 #include "scene/stage/stage_setup.h"
@@ -43,6 +44,7 @@ void BuildGameScene(Scene& scene) {
   AddSoundManager(scene.AddRoot("SoundManager"));
 
   BuildStage(scene, AddConstants(scene.AddRoot("GamePlayConstant")));
+  BuildCheatPanel(scene);
   AddScreens(scene.AddRoot("GUIManager"));
 }
 

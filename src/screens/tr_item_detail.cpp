@@ -14,7 +14,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "gameplay/level_manager.h"
+#include "screens/tr_autoplay_popup.h"
 #include "screens/ui_dialog.h"
+#include "screens/ui_generic_popup.h"
 #include "screens/ui_main_menu.h"
 #include "screens/ui_main_menu_item_level_infor.h"
 
@@ -181,9 +183,14 @@ void TR_ItemDetail::ShowUnlocked(const LevelDataVXLData& level) {
 
 void TR_ItemDetail::PlayGame(const LevelDataVXLData& level, const Action& action) {
   LevelManager& levels = *LevelManager::Instance();
-  if (!levels.IsAutoplayReady() && !Record().IsPlayedLevel(level)) levels.AutoplayIndex += 1;
-  // The autoplay offer is not in the game yet; until it is, every start goes straight on.
-  action();
+  if (!levels.IsAutoplayReady() && !Record().IsPlayedLevel(level)) {
+    levels.AutoplayIndex += 1;
+    return action();
+  }
+  // Due, or a replay: the offer starts the song once the player has answered.
+  const Ref<UIGenericPopup> popups = UIGenericPopup::Instance;
+  if (!popups || !popups->AutoplayPopup()) return action();
+  popups->AutoplayPopup()->EnablePopup(true, true, action, &level);
 }
 
 void TR_ItemDetail::OnPlayGame(const LevelDataVXLData& level, TypeButton) {

@@ -16,7 +16,7 @@ class UIGenericPopup : public GUIBase {
 
   Ref<TR_AutoplayPopup> AutoplayPopup() const { return m_autoplayPopup; }
 
-  void OnCreate() override { Instance = this; }
+  void OnCreate() override;
 };
 
 }  // namespace lumo

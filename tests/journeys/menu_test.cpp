@@ -185,8 +185,9 @@ TEST(Menu, SettingsOpenOverTheMenuAndTheButtonsOfLaterScreensLeaveItShown) {
   song.Click("EditorBinding_Close");
   song.Step(1);
   EXPECT_FALSE(Song::IsShown(GUI_UISettingsHandler));
-  for (const char* button : {"EditorBinding_OpenPvP", "EditorBinding_Skin",
-                             "EditorBinding_LuckyWheel", "EditorBinding_DailyReward"}) {
+  // The skins shop takes the menu's place, and has its own journey.
+  for (const char* button :
+       {"EditorBinding_OpenPvP", "EditorBinding_LuckyWheel", "EditorBinding_DailyReward"}) {
     song.Click(button);
     EXPECT_TRUE(Song::IsShown(GUI_UIMainMenuHandler)) << button;
   }

@@ -68,7 +68,18 @@ void Song::WriteAssets(const SongOptions& options) const {
                  options.audio.value_or(WavOf(*SteadyClip(0))));
   for (const auto& entry : std::filesystem::directory_iterator(Paths::Assets())) {
     const auto name = entry.path().filename();
-    if (name != "streaming") std::filesystem::create_symlink(entry, m_folder / "assets" / name);
+    if (name == "streaming") continue;
+    if (name != "tables" || options.tables.empty()) {
+      std::filesystem::create_symlink(entry, m_folder / "assets" / name);
+      continue;
+    }
+    std::filesystem::create_directories(m_folder / "assets" / "tables");
+    for (const auto& table : std::filesystem::directory_iterator(entry)) {
+      const std::string file = table.path().filename().string();
+      if (!options.tables.contains(file))
+        std::filesystem::create_symlink(table, m_folder / "assets" / "tables" / file);
+    }
+    for (const auto& [file, text] : options.tables) m_folder.Write("assets/tables/" + file, text);
   }
   // The rest of the catalogue stays playable from the menu.
   const std::filesystem::path streaming = Paths::Assets() / "streaming";

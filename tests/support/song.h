@@ -1,6 +1,7 @@
 // Plays a chart of the test's own in the real scene, with real touches.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ struct SongOptions {
   bool autoplay = false;
   /// A file's bytes, in place of a second of silence, or of the chart made from the notes.
   std::optional<std::string> audio, chart;
+  /// Data tables of the test's own, by file name ("skins.csv"), in place of the shipped ones.
+  std::map<std::string, std::string> tables;
   /// Changes the launched game, before its first frame.
   std::function<void()> prepare;
   /// False stops once loading has begun.

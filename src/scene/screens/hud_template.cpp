@@ -1,9 +1,15 @@
+#include "engine/ui/content_fitter.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_view.h"
 #include "gameplay/ui_gameplay.h"
 #include "scene/kit/kit.h"
 #include "scene/screens/screen_order.h"
 #include "scene/screens/song_templates.h"
 #include "scene/stage/lanes.h"
+#include "screens/skins/tr_gameplay_skin_content_controller.h"
+#include "screens/skins/tr_gameplay_skin_item.h"
 #include "screens/widgets/tr_branching_activator.h"
+#include "screens/widgets/tr_state_visual_toggle.h"
 
 namespace lumo {
 namespace {
@@ -63,6 +69,69 @@ void BuildTutorialPrompt(ui::Node page, UIGameplay& screen) {
   kit::Label(prompt, "or the arrow keys", kit::kCaption).At(0, kKeysY - 46);
 }
 
+// One skin of the player's character: its face, a ring while it is chosen, a tick while worn.
+Template SkinItem() {
+  return {"GameplaySkinItem", [](ui::Node root) {
+            root.Size(112, 124);
+            auto& item = root.Add<TR_GameplaySkinItem>();
+            auto button = kit::Pressable(root, BIND(item, EditorBinding_PreviewSkin)).Stretch();
+            const ui::Node look = kit::LookOf(button);
+            const ui::Node chosen = kit::Rounded(look, kit::kGold, 20).Named("Chosen").Stretch();
+            const ui::Node other = kit::Rounded(look, kit::kSlate, 20).Named("Other").Stretch();
+            kit::Rounded(look, kit::kPanel, 16).Stretch(5);
+            item.m_displayImg = look.Child("Picture").Size(92).With<ui::Image>();
+            item.m_displayImg->mode = ui::ImageMode::KeepAspect;
+            item.m_currentUsedIcon =
+                kit::Icon(look, "tick", 32, kit::kLime).Anchor(ui::kTopRight).At(-6, -6);
+            item.m_btnsToggle = root.Add<tr_StateVisualToggle>();
+            item.m_btnsToggle->m_on = chosen;
+            item.m_btnsToggle->m_off = other;
+          }};
+}
+
+// Offered during the count-in: the player's character's skins, tried on the stage itself.
+void BuildSkinPanel(ui::Node page, UIGameplay& screen) {
+  const ui::Node holder = page.Child("SkinPanel").Stretch();
+  auto& panel = holder.Add<TR_GameplaySkinContentController>();
+  screen.m_skinController = panel;
+  screen.m_buySkinButton =
+      kit::Button(holder, "Skins", kit::Secondary, BIND(panel, EditorBinding_OpenBuySkinPanel),
+                  kit::kSmallButton)
+          .Anchor(ui::kTopLeft)
+          .At(kit::kMargin, -176);
+  panel.m_itemTemplate = SkinItem();
+
+  const ui::Node shade = holder.Child("Panel").Stretch();
+  panel.m_BuySkinPanel = shade;
+  kit::Dim(shade);
+  const ui::Node card = kit::Panel(shade).Size(508, 330).Anchor(ui::kBottom).At(0, 40);
+  kit::Label(card, "Try a skin", kit::kHeading).Anchor(ui::kTop).At(0, -34);
+  kit::CloseButton(card, BIND(screen, EditorBinding_CloseBuySkinPanel));
+  const ui::Node strip = card.Child("Skins").Anchor(ui::kTop).Size(476, 132).At(0, -70);
+  auto scroller = kit::Scroller(strip, ui::kHorizontal);
+  const ui::Node content(scroller->content->Object());
+  auto& row = content.Add<ui::LinearLayout>(ui::kHorizontal);
+  row.spacing = 10;
+  content.Add<ui::ContentFitter>(true, false);
+  panel.m_contentTrf = content.Object();
+
+  panel.m_hint =
+      kit::Label(card, "You are wearing this one", kit::kQuiet).Anchor(ui::kBottom).At(0, 44);
+  const ui::Node buttons = kit::Row(card, 10).Anchor(ui::kBottom).At(0, 26);
+  const Vec2 size{150, 60};
+  panel.m_btnBuy =
+      kit::Button(buttons, "0", kit::Gold, BIND(panel, EditorBinding_GetSkinBuy), size);
+  kit::AddIcon(panel.m_btnBuy->Object(), "coin");
+  panel.m_coinToUnlockText = kit::LabelOf(panel.m_btnBuy->Object());
+  panel.m_btnAds =
+      kit::Button(buttons, "0/0", kit::Secondary, BIND(panel, EditorBinding_GetSkinWatchAds), size);
+  kit::AddIcon(panel.m_btnAds->Object(), "video");
+  panel.m_adsText = kit::LabelOf(panel.m_btnAds->Object());
+  panel.m_btnUse =
+      kit::Button(buttons, "Use", kit::Primary, BIND(panel, EditorBinding_UseSkin), size);
+  shade.Hidden();
+}
+
 }  // namespace
 
 void BuildHud(SceneObject& root) {
@@ -78,6 +147,7 @@ void BuildHud(SceneObject& root) {
       Title(page, "GOOD", kit::kSky, 54, -104), Title(page, "SICK!", kit::kGold, 58, -104)};
   screen.comboTxt = kit::Label(page, "", kit::kOutlined).At(0, -152).Named("Combo");
   BuildTutorialPrompt(page, screen);
+  BuildSkinPanel(page, screen);
 }
 
 }  // namespace lumo

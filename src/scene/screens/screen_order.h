@@ -16,6 +16,7 @@ inline constexpr int kSettings = 90;
 inline constexpr int kGenericPopup = 100;
 inline constexpr int kLoading = 110;
 inline constexpr int kGenericOverlay = 120;
+inline constexpr int kCheat = 125;
 inline constexpr int kDialog = 130;
 
 }  // namespace lumo::screen_order

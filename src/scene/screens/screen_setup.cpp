@@ -8,6 +8,7 @@
 #include "scene/screens/generic_templates.h"
 #include "scene/screens/menu_templates.h"
 #include "scene/screens/screen_order.h"
+#include "scene/screens/skins_templates.h"
 #include "scene/screens/song_templates.h"
 
 namespace lumo {
@@ -36,6 +37,7 @@ void AddScreens(SceneObject& object) {
   AddHandler<UISettingsHandler>(manager, GUI_UISettingsHandler, {"UISettings", BuildSettings});
   AddHandler<UIEndGameHandler>(manager, GUI_UIEndGameHandler, {"UIEndGame", BuildResults});
   AddHandler<UIMainMenuHandler>(manager, GUI_UIMainMenuHandler, {"UIMainMenu", BuildMainMenu});
+  AddHandler<UISkinHandler>(manager, GUI_UISkinHandler, {"UISkin", BuildSkins});
   AddHandler<UIGenericOverlayHandler>(manager, GUI_UIGenericOverlayHandler,
                                       GenericOverlayTemplate());
   // Nothing shows the popup host by its index: the song card reaches it through its instance,

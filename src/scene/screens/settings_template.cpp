@@ -2,6 +2,7 @@
 #include "scene/kit/kit.h"
 #include "scene/screens/screen_order.h"
 #include "scene/screens/song_templates.h"
+#include "screens/tr_cheat_manager.h"
 #include "screens/ui_settings.h"
 #include "screens/widgets/tr_state_visual_toggle.h"
 
@@ -34,6 +35,9 @@ void BuildSettings(SceneObject& root) {
       kit::TextButton(panel, link.first, BIND(screen, EditorBinding_OpenApplication, address));
   }
   screen.m_versionText = kit::Label(panel, "", kit::kCaption).Size(kit::kModalInnerWidth, 24);
+  // The version line is also the developer panel's hidden trigger.
+  if (const Ref<tr_CheatManager> cheats = tr_CheatManager::Instance())
+    kit::Pressable(screen.m_versionText->Object(), BIND(*cheats, CheatToggle)).Stretch();
 }
 
 }  // namespace lumo

@@ -1,0 +1,10 @@
+// The skins shop.
+#pragma once
+
+namespace lumo {
+
+class SceneObject;
+
+void BuildSkins(SceneObject& root);
+
+}  // namespace lumo

@@ -1,0 +1,109 @@
+#include "screens/skins/tr_skin_item.h"
+
+#include "app/gui/gui_manager.h"
+#include "app/gui/gui_name.h"
+#include "app/t_system.h"
+#include "audio/sound_manager.h"
+#include "content/asset_tables.h"
+#include "engine/object/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "gameplay/level_manager.h"
+#include "gameplay/tr_skin_manager.h"
+#include "screens/skins/ui_skin.h"
+#include "screens/ui_main_menu.h"
+#include "screens/widgets/tr_state_visual_toggle.h"
+
+namespace lumo {
+namespace {
+
+LumoUserData& Record() { return *TSystem::instance()->lumoUserData; }
+
+/// The coin displays of the menu and of the shop, each once its screen exists.
+void DisplayCoins() {
+  const GUIManager& screens = *GUIManager::instance();
+  if (auto menu = screens.GetGUI<UIMainMenu>(GUIName::GUI_UIMainMenuHandler)) menu->DisplayCoin();
+  if (auto shop = screens.GetGUI<UISkin>(GUIName::GUI_UISkinHandler)) shop->DisplayMoney();
+}
+
+}  // namespace
+
+void TR_SkinItem::Init(const SkinDataData& row) {
+  m_unlock = SkinUnlock::Load(row, Record());
+  Refresh();
+  m_isInitDone = true;
+}
+
+void TR_SkinItem::OnEnable() {
+  if (!m_isInitDone) return;
+  m_unlock.Reload(Record());
+  Refresh();
+}
+
+void TR_SkinItem::Refresh() {
+  const SkinUnlock::Buttons buttons = m_unlock.Refresh(Record());
+  m_btnAds->Object().SetActive(buttons.ads && !buttons.owned);
+  m_btnBuy->Object().SetActive(buttons.buy && !buttons.owned);
+  m_btnUse->Object().SetActive(buttons.use);
+  if (m_useSlot) m_useSlot->SetActive(buttons.use);
+  if (!buttons.owned) {
+    m_coinToUnlockText->SetText(buttons.coinText);
+    m_adsText->SetText(buttons.adsText);
+  }
+  const std::string& id = SkinID();
+  if (SkinUnlock::KindOf(id) == TypeOfSkin::Arrow) {
+    const auto& arrows = TR_SkinManager::Instance()->m_skinArrowDataConfig;
+    const SkinArrowConfig* arrow = arrows ? arrows->GetSkinBySkinID(id) : nullptr;
+    m_displayImg->sprite = arrow ? arrow->DisplayIcon : nullptr;
+  } else {
+    m_displayImg->sprite = LevelManager::Instance()->LoadCharacterAvatar(id);
+  }
+  // A skin whose art has not arrived shows an empty frame rather than a blank sprite.
+  m_displayImg->Object().SetActive(m_displayImg->sprite != nullptr);
+  m_btnsToggle->SetState(SkinUnlock::IsEquipped(id));
+}
+
+void TR_SkinItem::editorBinding_PreviewSkin() {
+  SoundManager::Instance()->PlayClickButtonSound();
+  TR_SkinManager& skins = *TR_SkinManager::Instance();
+  const std::string& id = SkinID();
+  switch (SkinUnlock::KindOf(id)) {
+    case TypeOfSkin::BF:
+      return skins.SetBFSkin(id);
+    case TypeOfSkin::GF:
+      return skins.SetGFSkin(id);
+    default: {
+      skins.SetArrowSkin(id);
+      if (auto shop = GUIManager::instance()->GetGUI<UISkin>(GUIName::GUI_UISkinHandler))
+        shop->PreviewArrow(id);
+    }
+  }
+}
+
+void TR_SkinItem::editorBinding_UseSkin() {
+  m_btnsToggle->SetState(true);
+  if (onSkinItemSelected) onSkinItemSelected(*this);
+  SkinUnlock::Equipped(SkinUnlock::KindOf(SkinID())) = SkinID();
+  editorBinding_PreviewSkin();
+}
+
+void TR_SkinItem::editorBinding_GetSkinBuy() {
+  SoundManager::Instance()->PlayClickButtonSound();
+  if (!m_unlock.Buy()) return;
+  DisplayCoins();
+  Refresh();
+}
+
+void TR_SkinItem::editorBinding_GetSkinWatchAds() {
+  SoundManager::Instance()->PlayClickButtonSound();
+  SkinUnlock::WatchAd(SkinID(), [item = Ref<TR_SkinItem>(this)] {
+    if (!item) return;
+    item->m_unlock.Reload(Record());
+    item->Refresh();
+  });
+}
+
+void TR_SkinItem::SkinItemUnselected() { m_btnsToggle->SetState(false); }
+
+}  // namespace lumo

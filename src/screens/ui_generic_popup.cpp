@@ -1,0 +1,12 @@
+#include "screens/ui_generic_popup.h"
+
+#include "screens/tr_autoplay_popup.h"
+
+namespace lumo {
+
+void UIGenericPopup::OnCreate() {
+  Instance = this;
+  if (m_autoplayPopup) m_autoplayPopup->EnablePopup(false, false);
+}
+
+}  // namespace lumo

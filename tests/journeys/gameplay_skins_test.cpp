@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "app/gui/gui_name.h"
+#include "app/lumo_user_data.h"
+#include "engine/host/input_feed.h"
+#include "engine/object/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_frame.h"
+#include "gameplay/char_anim_controller.h"
+#include "gameplay/gameplay.h"
+#include "gameplay/level_manager.h"
+#include "gameplay/player.h"
+#include "gameplay/ui_gameplay.h"
+#include "screens/skins/tr_gameplay_skin_content_controller.h"
+#include "support/song.h"
+
+namespace lumo {
+namespace {
+
+using namespace GUIName;
+
+constexpr const char* kSkins =
+    "SkinType,SkinID,DefaultUnlockType,CoinToUnlock,AdsCountToUnlock\n"
+    "string,string,string,int,int\n"
+    "BF,BF,FREE,0,0\n"
+    "BF,BFEmber,UNLOCK_BY_COIN,300,1\n"
+    "BF,BFFrost,UNLOCK_BY_ADS,0,3\n"
+    "GF,GF,FREE,0,0\n"
+    "Arrow,Arrow,FREE,0,0\n";
+constexpr const char* kCharacters =
+    "ID,AssetName\nCharacters,string\nBF,bf\nGF,gf\nOwl,owl\nBFEmber,owl\nBFFrost,owl\n";
+
+void Press(Song& song, SceneObject* object) {
+  ASSERT_NE(object, nullptr);
+  const auto visible = ui::VisibleObjects();
+  const auto found = std::ranges::find(visible, object, &ui::VisibleObject::object);
+  ASSERT_NE(found, visible.end()) << object->Name();
+  InputFeed::Current().Press({InputFeed::Source::Kind::Finger, 0}, found->rect.Center());
+  song.Frame(1.0 / 20);
+  InputFeed::Current().Release({InputFeed::Source::Kind::Finger, 0});
+  song.Frame(1.0 / 20);
+}
+
+TR_GameplaySkinContentController& Panel() { return *Song::Hud().m_skinController; }
+
+void Choose(Song& song, std::string_view id) {
+  SceneObject* item = Panel().m_contentTrf->Find(id);
+  ASSERT_NE(item, nullptr) << id;
+  Press(song, item->Find("EditorBinding_PreviewSkin"));
+}
+
+std::string Wearing() {
+  for (const SceneObject* child :
+       LevelManager::Instance()->charAnimController->m_posPlayer->Children())
+    if (child->Source()) return child->Source()->Name();
+  return {};
+}
+
+bool Paused() {
+  return Gameplay::Instance()->player->GetPlayerState() == Player::PlayerState::Paused;
+}
+
+TEST(GameplaySkins, DuringTheCountInASkinIsTriedOnBoughtAndWornAndATriedOneGoesBackOnClose) {
+  Song song({Tap(LaneKey::Left, 1)},
+            {.fps = 20,
+             .tables = {{"skins.csv", kSkins}, {"local_characters.csv", kCharacters}},
+             .prepare =
+                 [] {
+                   Song::Record().isFirstTimePlay = false;
+                   Song::Record().coin = 500;
+                 },
+             .start = false});
+  ASSERT_TRUE(song.StepUntil([] { return Song::IsShown(GUI_UIMainMenuHandler); }));
+  song.Step(1);
+  song.Click("EditorBinding_PlayBtn");
+  ASSERT_TRUE(song.StepUntil([] { return Song::IsShown(GUI_UIGameplayHandler); }));
+  song.Step(0.2);
+  const std::string bf = LevelManager::LoadBuiltInCharacter("BF").Name();
+  const std::string owl = LevelManager::LoadBuiltInCharacter("Owl").Name();
+  EXPECT_EQ(Wearing(), bf);
+
+  Press(song, &Song::Hud().m_buySkinButton->Object());
+  ASSERT_TRUE(Panel().m_BuySkinPanel->IsActive());
+  EXPECT_TRUE(Paused());
+  // The worn skin offers nothing to do.
+  for (const auto* button : {&Panel().m_btnBuy, &Panel().m_btnAds, &Panel().m_btnUse})
+    EXPECT_FALSE((*button)->Object().IsActive());
+
+  // Tried on, not kept: the stage wears it until the panel closes.
+  Choose(song, "BFFrost");
+  EXPECT_EQ(Wearing(), owl);
+  EXPECT_TRUE(Panel().m_btnAds->Object().IsActive());
+  EXPECT_TRUE(Song::Shows("0/3"));
+  song.Click("EditorBinding_CloseBuySkinPanel");
+  song.Step(0.1);
+  EXPECT_EQ(Wearing(), bf);
+  EXPECT_FALSE(Panel().m_BuySkinPanel->IsActive());
+
+  // Bought and worn: it stays on, and the count-in goes on to the song.
+  Press(song, &Song::Hud().m_buySkinButton->Object());
+  Choose(song, "BFEmber");
+  Press(song, &Panel().m_btnBuy->Object());
+  EXPECT_EQ(Song::Record().coin, 200);
+  ASSERT_TRUE(Panel().m_btnUse->Object().IsActive());
+  Press(song, &Panel().m_btnUse->Object());
+  EXPECT_FALSE(Panel().m_btnUse->Object().IsActive());
+  EXPECT_EQ(Song::Record().currentBFSkinID, "BFEmber");
+  song.Click("EditorBinding_CloseBuySkinPanel");
+  ASSERT_TRUE(song.StepUntil([] { return Gameplay::Instance()->player->IsStarted(); }, 10));
+  EXPECT_EQ(Wearing(), owl);
+  EXPECT_FALSE(Song::Hud().m_buySkinButton->Object().IsActive());
+
+  song.Relaunch();
+  ASSERT_TRUE(song.StepUntil([] { return Song::IsShown(GUI_UIMainMenuHandler); }));
+  const LumoUserData& record = Song::Record();
+  EXPECT_EQ(record.coin, 200);
+  EXPECT_EQ(record.currentBFSkinID, "BFEmber");
+  EXPECT_TRUE(record.IsFreeSkin("BFEmber"));
+  EXPECT_FALSE(record.IsFreeSkin("BFFrost"));
+}
+
+}  // namespace
+}  // namespace lumo
