@@ -25,11 +25,11 @@ bool OfferShown() {
   return host && host->AutoplayPopup()->Object().IsActive();
 }
 
-/// Presses Play on the card of First Spark.
+/// Presses Play on the card of Lantern Walk.
 void PlayFirstSpark(Song& song) {
   for (const ui::VisibleObject& shown : ui::VisibleObjects()) {
     const auto* text = shown.object->Get<ui::Text>();
-    if (shown.object->Name() != "Title" || !text || text->GetText() != "First Spark") continue;
+    if (shown.object->Name() != "Title" || !text || text->GetText() != "Lantern Walk") continue;
     SceneObject* play = shown.object->Parent()->Find("EditorBinding_PlayBtn");
     ASSERT_NE(play, nullptr);
     const auto visible = ui::VisibleObjects();
@@ -41,7 +41,7 @@ void PlayFirstSpark(Song& song) {
     song.Frame(1.0 / 20);
     return;
   }
-  FAIL() << "no card of First Spark";
+  FAIL() << "no card of Lantern Walk";
 }
 
 TEST(Autoplay, TheDueOfferWaitsForAnAnswerAndADeclineStartsTheSongWithoutAutoplay) {

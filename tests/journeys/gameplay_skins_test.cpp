@@ -28,7 +28,9 @@ constexpr const char* kSkins =
     "GF,GF,FREE,0,0\n"
     "Arrow,Arrow,FREE,0,0\n";
 constexpr const char* kCharacters =
-    "ID,AssetName\nCharacters,string\nBF,bf\nGF,gf\nOwl,owl\nBFEmber,owl\nBFFrost,owl\n";
+    "ID,AssetName\nCharacters,string\nBF,bf\nGF,gf\nOwl,owl\nBFEmber,owl\nBFFrost,owl\n"
+    // The opponents of the shipped catalogue.
+    "Moth,moth\nFrog,frog\nBat,bat\n";
 
 void Press(Song& song, SceneObject* object) {
   ASSERT_NE(object, nullptr);

@@ -36,17 +36,16 @@ constexpr const char* kSkins =
     "Arrow,Arrow02,UNLOCK_BY_COIN,50,1\n";
 // The new skins wear the owl's rig, so that the stage shows which one is worn.
 constexpr const char* kCharacters =
-    "ID,AssetName\nCharacters,string\nBF,bf\nGF,gf\nOwl,owl\nBFEmber,owl\nGFMoon,owl\n";
+    "ID,AssetName\nCharacters,string\nBF,bf\nGF,gf\nOwl,owl\nBFEmber,owl\nGFMoon,owl\n"
+    // The opponents of the shipped catalogue.
+    "Moth,moth\nFrog,frog\nBat,bat\n";
 
-/// A second arrow skin, whose notes are the first one's in reverse.
-void AddArrowSkin() {
-  TR_SkinManager& skins = *TR_SkinManager::Instance();
-  auto table = std::make_shared<SkinArrowDataCollection>(*skins.m_skinArrowDataConfig);
-  SkinArrowConfig second = table->records.front();
-  second.arrowID = Arrows::Arrow01;
-  std::ranges::reverse(second.notes);
-  table->records.push_back(second);
-  skins.m_skinArrowDataConfig = table;
+/// The notes of a shipped arrow skin.
+const std::vector<SpritePtr>& ArrowNotes(Arrows id) {
+  const auto& records = TR_SkinManager::Instance()->m_skinArrowDataConfig->records;
+  const auto found = std::ranges::find(records, id, &SkinArrowConfig::arrowID);
+  EXPECT_NE(found, records.end());
+  return found->notes;
 }
 
 SongOptions Shop(int64_t coins) {
@@ -56,7 +55,6 @@ SongOptions Shop(int64_t coins) {
               [coins] {
                 Song::Record().isFirstTimePlay = false;
                 Song::Record().coin = coins;
-                AddArrowSkin();
               },
           .start = false};
 }
@@ -178,8 +176,7 @@ TEST(Skins, EachKindIsBoughtPreviewedAndWornOnStageAndKeptAfterARelaunch) {
   EXPECT_EQ(Wearing(*stage.m_posPlayer), owl);
   EXPECT_EQ(Wearing(*stage.m_posMiddleCharacter), owl);
   ASSERT_TRUE(song.StepUntil([] { return !Gameplay::Instance()->platform->ballList.empty(); }, 5));
-  const std::vector<SpritePtr>& notes =
-      TR_SkinManager::Instance()->m_skinArrowDataConfig->records.back().notes;
+  const std::vector<SpritePtr>& notes = ArrowNotes(Arrows::Arrow01);
   for (const Ref<Ball>& ball : Gameplay::Instance()->platform->ballList)
     EXPECT_EQ(ball->arrowSprites, notes);
 
