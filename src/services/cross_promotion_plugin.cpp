@@ -84,20 +84,21 @@ void CrossPromotionPlugin::ShowRewarded() {
     return Report("videoads_error no video to show");
   }
   auto rewarded = std::make_shared<bool>(false);
-  HouseAdPresenter::Handlers handlers{
-      .opened = [] { Report("videoads_show"); },
-      .impression = {},
-      .rewarded =
-          [rewarded] {
-            *rewarded = true;
-            Report("videoads_end");
-          },
-      .closed =
-          [rewarded] {
-            // A close without the end tells the game that nothing was earned.
-            if (!*rewarded) Report("videoads_error closed before the end");
-            Report("videoads_close");
-          }};
+  HouseAdPresenter::Handlers handlers{.opened = [] { Report("videoads_show"); },
+                                      .impression = {},
+                                      .rewarded =
+                                          [rewarded] {
+                                            *rewarded = true;
+                                            Report("videoads_end");
+                                          },
+                                      .closed =
+                                          [rewarded] {
+                                            // A close without the end tells the game that nothing
+                                            // was earned.
+                                            if (!*rewarded)
+                                              Report("videoads_error closed before the end");
+                                            Report("videoads_close");
+                                          }};
   if (!HouseAdPresenter::Current().Present(HouseAdKind::Rewarded, kNetwork, std::move(handlers))) {
     Report("videoads_error another ad is showing");
   }

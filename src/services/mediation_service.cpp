@@ -1,7 +1,5 @@
 #include "services/mediation_service.h"
 
-#include <stdexcept>
-
 #include "engine/core/run.h"
 
 namespace lumo {
@@ -32,9 +30,7 @@ void LocalMediationService::SetMetaData(const std::string& key, const std::strin
   m_metaData.emplace_back(key, value);
 }
 
-void LocalMediationService::Init(const std::string& appKey, MediationUnit unit) {
-  // The local network takes any key but an empty one, as a real one refuses a missing key.
-  if (appKey.empty()) throw std::runtime_error("no app key");
+void LocalMediationService::Init(const std::string& /*appKey*/, MediationUnit unit) {
   const bool first = !IsInitialised(unit);
   m_units |= 1 << static_cast<int>(unit);
   if (first && unit == MediationUnit::RewardedVideo) LoadRewarded();

@@ -32,12 +32,13 @@ void LocalMobileAdsService::LoadAppOpen(const std::string& adUnit, LoadDone done
   ++m_appOpenLoads;
   const AdFill fill = FillOf(adUnit);
   if (fill == AdFill::Stall) return;
-  HouseAdPresenter::Current().After(
-      HouseAdPresenter::kLoadDelay, [this, adUnit, fill, done = std::move(done)] {
-        if (fill == AdFill::None) return done("No fill for " + adUnit);
-        m_loadedUnit = adUnit;
-        done(std::nullopt);
-      });
+  HouseAdPresenter::Current().After(HouseAdPresenter::kLoadDelay,
+                                    [this, adUnit, fill, done = std::move(done)] {
+                                      if (fill == AdFill::None)
+                                        return done("No fill for " + adUnit);
+                                      m_loadedUnit = adUnit;
+                                      done(std::nullopt);
+                                    });
 }
 
 void LocalMobileAdsService::ShowAppOpen(AppOpenAdHandlers handlers) {
@@ -59,15 +60,13 @@ void LocalMobileAdsService::ShowAppOpen(AppOpenAdHandlers handlers) {
 void LocalMobileAdsService::LoadCollapsibleBanner(const std::string& adUnit, LoadDone done) {
   const AdFill fill = FillOf(adUnit);
   if (fill == AdFill::Stall) return;
-  HouseAdPresenter::Current().After(HouseAdPresenter::kLoadDelay,
-                                    [fill, done = std::move(done)] {
-                                      if (fill == AdFill::None) return done("No fill");
-                                      auto& presenter = HouseAdPresenter::Current();
-                                      // The mediation banner keeps its place if it has one.
-                                      if (!presenter.BannerShown())
-                                        presenter.ShowBanner(kNetwork, false);
-                                      done(std::nullopt);
-                                    });
+  HouseAdPresenter::Current().After(HouseAdPresenter::kLoadDelay, [fill, done = std::move(done)] {
+    if (fill == AdFill::None) return done("No fill");
+    auto& presenter = HouseAdPresenter::Current();
+    // The mediation banner keeps its place if it has one.
+    if (!presenter.BannerShown()) presenter.ShowBanner(kNetwork, false);
+    done(std::nullopt);
+  });
 }
 
 void LocalMobileAdsService::DestroyCollapsibleBanner() {
