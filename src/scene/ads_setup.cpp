@@ -2,10 +2,12 @@
 
 #include "ads/ad_helper.h"
 #include "ads/app_open_ad_manager.h"
+#include "ads/crosspromo/in_house_cross_promotion_helper.h"
 #include "ads/google_mobile_ads_manager.h"
 #include "engine/io/settings.h"
 #include "engine/object/scene.h"
 #include "scene/house_ad_view.h"
+#include "services/cross_promotion_plugin.h"
 
 namespace lumo {
 
@@ -22,6 +24,12 @@ void AddAds(Scene& scene) {
       ads.adsProviderInitDatas.push_back({name, value.Dump()});
     }
   }
+
+  CrossPromotionPlugin::Current().Install();
+  auto& promotion = scene.AddRoot(CrossPromotionPlugin::kCallbackObject)
+                        .Add<crosspromo::InHouseCrossPromotionHelper>();
+  promotion.androidSecretKey = Settings::String("ads.crossPromotion.androidSecretKey");
+  promotion.iosSecretKey = Settings::String("ads.crossPromotion.iosSecretKey");
 
   HouseAdView::Build(scene.AddRoot("HouseAds"));
 }

@@ -26,7 +26,7 @@ Copy CopyFor(HouseAdKind kind) {
     case HouseAdKind::Rewarded:
       return {"Watch to earn", "Stay to the end of the countdown for your reward."};
     case HouseAdKind::AppOpen:
-      return {"Welcome back!", "The fireflies kept your stage warm."};
+      return {"Tonight's stage", "New songs and new rivals are waiting for you."};
   }
   return {"", ""};
 }
