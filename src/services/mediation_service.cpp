@@ -1,6 +1,7 @@
 #include "services/mediation_service.h"
 
 #include "engine/core/run.h"
+#include "engine/io/network.h"
 
 namespace lumo {
 namespace {
@@ -85,8 +86,12 @@ void LocalMediationService::LoadRewarded() {
   });
 }
 
+bool LocalMediationService::IsRewardedVideoAvailable() const {
+  return m_rewardedReady && !Network::IsOffline();
+}
+
 void LocalMediationService::ShowRewardedVideo() {
-  if (!m_rewardedReady || Fill() == AdFill::Fail) {
+  if (!IsRewardedVideoAvailable() || Fill() == AdFill::Fail) {
     return Raise(m_listener.rewardedShowFailed, 509, "No video to show");
   }
   HouseAdPresenter::Handlers handlers{

@@ -81,7 +81,8 @@ class LocalMediationService : public MediationService {
   void LoadInterstitial() override;
   bool IsInterstitialReady() const override { return m_interstitialReady; }
   void ShowInterstitial() override;
-  bool IsRewardedVideoAvailable() const override { return m_rewardedReady; }
+  /// A video streams as it plays, so none is available offline.
+  bool IsRewardedVideoAvailable() const override;
   void ShowRewardedVideo() override;
   void LoadBanner(bool top) override;
   void HideBanner() override;
