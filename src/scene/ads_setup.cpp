@@ -4,6 +4,7 @@
 #include "ads/app_open_ad_manager.h"
 #include "ads/crosspromo/in_house_cross_promotion_helper.h"
 #include "ads/google_mobile_ads_manager.h"
+#include "app/internet_connection_handler.h"
 #include "engine/io/settings.h"
 #include "engine/object/scene.h"
 #include "scene/house_ad_view.h"
@@ -23,6 +24,11 @@ void AddAds(Scene& scene) {
     for (const auto& [name, value] : settings.AsObject()) {
       ads.adsProviderInitDatas.push_back({name, value.Dump()});
     }
+  }
+
+  // The banner follows the connection: shown when online, hidden when not.
+  if (const auto monitor = InternetConnectionHandler::instance()) {
+    monitor->sig_onConnectivityChanged.Connect(&ads, &AdHelper::OnConnectivityChanged);
   }
 
   CrossPromotionPlugin::Current().Install();
