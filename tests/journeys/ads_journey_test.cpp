@@ -34,7 +34,7 @@ int Sent(const Song& song, const std::string& name) {
       std::ranges::count(SinkNames(song.DataFile("analytics.jsonl"), "analytics"), name));
 }
 
-TEST(AdsJourney, AWatchedVideoRevivesOnceAndOneClosedEarlyGivesNothing) {
+TEST(AdsJourneyThreaded, AWatchedVideoRevivesOnceAndOneClosedEarlyGivesNothing) {
   Song song(Steady(8), {.adsFill = true});
   ASSERT_TRUE(ReachesRevive(song));
 
@@ -58,7 +58,7 @@ TEST(AdsJourney, AWatchedVideoRevivesOnceAndOneClosedEarlyGivesNothing) {
   EXPECT_EQ(Sent(song, "videoads_finish"), 1);
 }
 
-TEST(AdsJourney, AWatchedVideoPaysFiveFoldOnce) {
+TEST(AdsJourneyThreaded, AWatchedVideoPaysFiveFoldOnce) {
   Song song(Steady(8), {.autoplay = true, .adsFill = true});
   ASSERT_TRUE(song.StepUntil([] { return Song::IsShown(GUI_UIEndGameHandler); }, 40));
   const LevelManager& levels = *LevelManager::Instance();
@@ -76,7 +76,7 @@ TEST(AdsJourney, AWatchedVideoPaysFiveFoldOnce) {
   EXPECT_EQ(Song::Record().coin, 5 * prize);
 }
 
-TEST(AdsJourney, WithNoVideoOrOfflineTheNoticeShowsAndTheGameGoesOn) {
+TEST(AdsJourneyThreaded, WithNoVideoOrOfflineTheNoticeShowsAndTheGameGoesOn) {
   for (const bool offline : {false, true}) {
     SCOPED_TRACE(offline ? "offline" : "no fill");
     Song song(Steady(8), {.adsFill = offline});
