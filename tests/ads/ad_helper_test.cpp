@@ -7,6 +7,7 @@
 #include "app/internet_connection_handler.h"
 #include "engine/core/time.h"
 #include "engine/host/application.h"
+#include "engine/io/preferences.h"
 #include "services/house_ad_presenter.h"
 #include "services/mediation_service.h"
 #include "services/mobile_ads_service.h"
@@ -24,7 +25,8 @@ struct PresenterClock : Component {
 /// The ads manager with the mediation provider, online, in a scene of its own.
 class Ads {
  public:
-  explicit Ads(AdFill fill = AdFill::Fill, const std::optional<Json>& remote = {}) {
+  explicit Ads(AdFill fill = AdFill::Fill, const std::optional<Json>& remote = {},
+               const std::function<void(AdHelper&)>& configure = {}) {
     LocalMediationService::Local().SetFill(fill);
     scene.Add<PresenterClock>().Object().RunWhilePaused();
     scene
@@ -33,8 +35,9 @@ class Ads {
           monitor.m_internetPingInterval = 1000;
         })
         .SetCurrentAssumedInternetConnectionStatus(true);
-    manager = &scene.Add<AdHelper>([](AdHelper& ads) {
+    manager = &scene.Add<AdHelper>([&configure](AdHelper& ads) {
       ads.adsProviderInitDatas = {{"IronSource", R"({"is_banner_active": false})"}};
+      if (configure) configure(ads);
     });
     if (remote) {
       scene.Add<FirebaseManager>();
@@ -150,6 +153,16 @@ TEST(AdHelper, ARewardedVideoPaysOnlyWhenWatchedToItsEnd) {
   ads.scene.Step(HouseAdPresenter::kRewardedSeconds + 0.1);
   EXPECT_EQ(heard, "FCWC");
   EXPECT_FALSE(Application::IsPaused());
+}
+
+TEST(AdHelper, TheAgeAnswerAndThePrivacyFlagsReachTheNetworks) {
+  Preferences::SetInt("IronSource_IsChildren", 0);
+  Ads ads(AdFill::Fill, {}, [](AdHelper& manager) { manager.adMetaData.doNotSell = true; });
+  ads.scene.Step(2);
+  const LocalMediationService& network = LocalMediationService::Local();
+  EXPECT_EQ(network.MetaData("is_child_directed"), "false");
+  EXPECT_EQ(network.MetaData("Pangle_COPPA"), "0");
+  EXPECT_EQ(network.MetaData("do_not_sell"), "True");
 }
 
 TEST(AdHelper, AProviderWithoutSettingsIsSkippedAndRequestsFail) {

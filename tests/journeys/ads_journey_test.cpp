@@ -76,6 +76,31 @@ TEST(AdsJourneyThreaded, AWatchedVideoPaysFiveFoldOnce) {
   EXPECT_EQ(Song::Record().coin, 5 * prize);
 }
 
+TEST(AdsJourneyThreaded, HomeFromThePauseScreenGoesThroughAnInterstitialAndItsFailure) {
+  for (const bool fill : {true, false}) {
+    SCOPED_TRACE(fill ? "fill" : "no fill");
+    Song song(Steady(40), {.autoplay = true, .adsFill = fill});
+    song.Step(3);  // The first interstitial has loaded.
+    song.Click("EditorBinding_PauseGame");
+    song.Step(1);
+    song.Click("EditorBinding_Home");
+    EXPECT_EQ(Showing(HouseAdKind::Interstitial), fill);
+    if (fill) {
+      // The song stays paused under the ad, and goes home once it closes.
+      const double clock = Song::Clock();
+      song.Step(1);
+      EXPECT_EQ(Song::Clock(), clock);
+      EXPECT_FALSE(Song::IsShown(GUI_UIMainMenuHandler));
+      song.Click("AdClose");
+    }
+    EXPECT_EQ(Sent(song, "fullads_finish"), fill ? 1 : 0);
+    EXPECT_EQ(Sent(song, "fullads_show_not_available"), fill ? 0 : 1);
+    EXPECT_FALSE(HouseAdPresenter::Current().Showing());
+    EXPECT_TRUE(song.StepUntil([] { return Song::IsShown(GUI_UIMainMenuHandler); }, 10));
+    EXPECT_FALSE(Song::IsShown(GUI_UIGameplayHandler));
+  }
+}
+
 TEST(AdsJourneyThreaded, WithNoVideoOrOfflineTheNoticeShowsAndTheGameGoesOn) {
   for (const bool offline : {false, true}) {
     SCOPED_TRACE(offline ? "offline" : "no fill");
