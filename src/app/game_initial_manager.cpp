@@ -1,5 +1,6 @@
 #include "app/game_initial_manager.h"
 
+#include "ads/ad_helper.h"
 #include "analytics/apps_flyer_service.h"
 #include "analytics/firebase_manager.h"
 #include "app/do_on_main_thread.h"
@@ -53,7 +54,7 @@ Routine GameInitialManager::RoutineInitService() {
 
 void GameInitialManager::InitialService() {
   ShowLog("GameInitialManager:InitialService");
-  // The ads manager is initialised here once it exists.
+  if (const auto ads = AdHelper::Find()) ads->Initialize();
   if (initSettingData->enable_appsflyer) {
     if (const auto attribution = AppsFlyerService::Instance()) attribution->Init(*initSettingData);
   }
@@ -89,7 +90,8 @@ void GameInitialManager::SetDefaultValueForRemoteConfig() {
 }
 
 void GameInitialManager::OnRemoteConfigFetchComplete(bool /*succeeded*/) {
-  // The ads manager reads its remote settings here once it exists, whatever the fetch gave.
+  // Whatever the fetch gave, the ads manager reads what is in force now.
+  if (const auto ads = AdHelper::Find()) ads->InitAdsConfig();
   isInitialAdsConfig = true;
 }
 

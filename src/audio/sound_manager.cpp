@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "ads/ad_helper.h"
+#include "engine/host/application.h"
+
 namespace lumo {
 
 namespace {
@@ -11,6 +14,13 @@ constexpr float kSpinVolume = 0.8f;
 void SoundManager::OnStart() {
   SoundManagerBase::OnStart();
   RegisterSounds();
+  // Only iOS leaves the game's sound playing under a full-screen ad.
+  const Ref<AdHelper> ads = AdHelper::Find();
+  if (Application::GetPlatform() != Platform::IOS || !ads) return;
+  for (Signal<>* muting : {&ads->onShowIs, &ads->onShowRv, &ads->onBannerClick})
+    muting->Connect(this, [this] { MuteForAd(); });
+  for (Signal<>* restoring : {&ads->onCloseIS, &ads->onCloseRV, &ads->onBannerLeft})
+    restoring->Connect(this, [this] { RestoreAfterAd(); });
 }
 
 void SoundManager::RegisterSounds() {

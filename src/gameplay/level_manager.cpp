@@ -1,12 +1,18 @@
 #include "gameplay/level_manager.h"
 
+#include "ads/ad_helper.h"
+#include "analytics/ftue_tracking.h"
+#include "analytics/game_tracking_manager.h"
 #include "app/gui/gui_manager.h"
 #include "app/gui/gui_name.h"
 #include "app/t_system.h"
 #include "content/config_manager.h"
 #include "content/tables/song_table.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/core/time.h"
+#include "engine/host/application.h"
+#include "engine/io/network.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/gameplay.h"
@@ -131,13 +137,58 @@ float LevelManager::AnimationSpeed() const {
   return song ? song->BPM / TR_CharacterController::kBaseBpm : 1;
 }
 
-void LevelManager::ShowInterstitial(const std::string&, Action i_callback,
-                                    const LevelDataVXLData*) {
+bool LevelManager::IsInterstitialAllowed() const {
+  if (enableNoAds) return false;
+  const Ref<AdHelper> ads = AdHelper::Instance();
+  if (!ads || !ads->reduceIS) return true;
+  // Empty pieces are kept, and match no real version.
+  const std::string version = Application::Version();
+  for (const std::string_view piece : text::Split(ads->versionCheck, ';')) {
+    if (piece == version) return false;
+  }
+  return true;
+}
+
+void LevelManager::ShowInterstitial(const std::string& i_location, Action i_callback,
+                                    const LevelDataVXLData* i_levelData) {
+  const Ref<AdHelper> ads = AdHelper::Instance();
+  if (ads && IsInterstitialAllowed()) {
+    FTUETrackingGlobalVariables::location = i_location;
+    if (Network::IsReachable()) {
+      const auto success = [this, i_callback, i_levelData] {
+        const SongDataVXLData* song =
+            i_levelData ? &i_levelData->GetSongData() : currentLevelDetail->GetSongData();
+        GameTrackingManager::Instance()->productTracking.TrackInterstitialShow(
+            song ? song->SongName : std::string());
+        if (i_callback) i_callback();
+      };
+      const auto failure = [i_callback] {
+        if (i_callback) i_callback();
+      };
+      ads->ShowInterstitial(success, failure, ClickShowAdsType::IntertitialAds);
+      return;
+    }
+  }
   if (i_callback) i_callback();
 }
 
-void LevelManager::ShowRewardedVideo(DoneCallback) {
-  UIDialog::Open(DialogType::OK, "Notice", "No ads available, please try again later!");
+void LevelManager::ShowRewardedVideo(DoneCallback i_callback) {
+  const Ref<AdHelper> ads = AdHelper::Instance();
+  if (!ads || !ads->IsRewardVideoAvailable()) {
+    UIDialog::Open(DialogType::OK, "Notice", "No ads available, please try again later!");
+    return;
+  }
+  if (enableNoAds) {
+    if (i_callback) i_callback(false);
+    return;
+  }
+  const auto watched = [this, i_callback] {
+    const SongDataVXLData* song = currentLevelDetail->GetSongData();
+    GameTrackingManager::Instance()->productTracking.TrackRewardedVideoShow(song ? song->SongName
+                                                                                 : std::string());
+    if (i_callback) i_callback(true);
+  };
+  ads->ShowRewardVideo(RewardType::Ruby, watched, {}, {});
 }
 
 }  // namespace lumo

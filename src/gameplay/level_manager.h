@@ -112,6 +112,9 @@ class LevelManager : public SingletonMono<LevelManager> {
 
   // The gates through which screens ask for ads.
 
+  /// False with the no-ads switch, or on an app version that is listed for fewer interstitials.
+  bool IsInterstitialAllowed() const;
+
   /// `i_callback` runs once the ad is over, or at once if there is none.
   void ShowInterstitial(const std::string& i_location, Action i_callback = {},
                         const LevelDataVXLData* i_levelData = nullptr);

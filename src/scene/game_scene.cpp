@@ -10,6 +10,7 @@
 #include "engine/io/assets.h"
 #include "engine/io/settings.h"
 #include "gameplay/game_play_constant.h"
+#include "scene/ads_setup.h"
 #include "scene/analytics_setup.h"
 #include "scene/connectivity_setup.h"
 #include "scene/screens/cheat_template.h"
@@ -40,6 +41,7 @@ void BuildGameScene(Scene& scene) {
   scene.AddRoot("NotificationManager").Add<NotificationManager>();
   AddAnalytics(scene);
   AddConnectivityMonitor(scene.AddRoot("Connectivity"));
+  AddAds(scene);
   AddConfigManager(scene.AddRoot("ConfigManager"));
   AddSoundManager(scene.AddRoot("SoundManager"));
 

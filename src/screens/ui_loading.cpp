@@ -24,6 +24,7 @@ namespace lumo {
 namespace {
 
 constexpr float kCharactersTimeOut = 90;
+constexpr double kAdsConfigTimeOut = 10;
 
 LumoUserData& Record() { return *TSystem::instance()->lumoUserData; }
 
@@ -80,7 +81,11 @@ Routine UILoading::StartGameLoading() {
   system->RequestAppTrackingTransparency();
   system->SetUpISMetadata();
   system->SaveUserData();
-  co_await WaitUntil([] { return IsAdsConfigReady(); });
+  // Remote configuration that stays silent holds nothing up: the defaults serve.
+  const double adsConfigWaitStart = Time::Real();
+  co_await WaitUntil([adsConfigWaitStart] {
+    return IsAdsConfigReady() || Time::Real() - adsConfigWaitStart >= kAdsConfigTimeOut;
+  });
 
   UpdateLoadingValue(90);
   co_await NextFrame();

@@ -28,6 +28,8 @@ class Launch {
  public:
   explicit Launch(const std::filesystem::path& data, const std::function<void()>& before = {})
       : m_host(HostOptions{.dataDir = data, .assetsDir = Paths::Assets()}) {
+    // No ad network, whose own events would come between those that these launches count.
+    Settings::Override("ads.providers", Json::Array{});
     if (before) before();
     m_host.Load(BuildGameScene);
     LevelManager::Instance()->enableAutoPlay = true;

@@ -4,6 +4,7 @@
 
 #include "app/t_system.h"
 #include "engine/io/preferences.h"
+#include "engine/io/settings.h"
 #include "scene/game_scene.h"
 
 namespace lumo {
@@ -11,6 +12,8 @@ namespace lumo {
 Launch::Launch(const TempDir& folder, std::optional<std::string> record)
     : m_host({.dataDir = folder / "data"}) {
   if (record) Preferences::SetString(kRecordKey, *record);
+  // No ad comes between these launches and what they check.
+  Settings::Override("ads.fill", false);
   m_host.Load(BuildGameScene);
 }
 

@@ -48,6 +48,7 @@ Song::Song(std::vector<ChartNote> notes, SongOptions options)
   m_driver.emplace(
       DriveOptions{.host = {.dataDir = m_folder / "data", .assetsDir = m_folder / "assets"},
                    .fps = options.fps,
+                   .adsFill = options.adsFill,
                    .afterFrame = [this] { CheckFrame(); }});
   Record().SetLevelDifficulty(LevelDataVXLCollection::kTutorialLevelId, options.difficulty);
   LevelManager::Instance()->enableAutoPlay = options.autoplay;

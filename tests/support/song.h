@@ -40,6 +40,8 @@ struct SongOptions {
   int fps = 60;
   bool firstPlay = false;
   bool autoplay = false;
+  /// Whether the ad networks have ads. Without them no ad interrupts the song or its results.
+  bool adsFill = false;
   /// A file's bytes, in place of a second of silence, or of the chart made from the notes.
   std::optional<std::string> audio, chart;
   /// Data tables of the test's own, by file name ("skins.csv"), in place of the shipped ones.

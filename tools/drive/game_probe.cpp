@@ -10,6 +10,7 @@
 #include "gameplay/platform_controller.h"
 #include "gameplay/player.h"
 #include "gameplay/ui_gameplay.h"
+#include "services/house_ad_presenter.h"
 
 namespace lumo::probe {
 namespace {
@@ -50,7 +51,19 @@ std::vector<std::string> Screens() {
   return names;
 }
 
-Json Ad() { return {}; }
+Json Ad() {
+  const auto showing = HouseAdPresenter::Current().Showing();
+  if (!showing) return {};
+  switch (*showing) {
+    case HouseAdKind::Interstitial:
+      return "interstitial";
+    case HouseAdKind::Rewarded:
+      return "rewarded";
+    case HouseAdKind::AppOpen:
+      return "app_open";
+  }
+  return {};
+}
 
 Json Record() {
   const Ref<TSystem> system = TSystem::instance();

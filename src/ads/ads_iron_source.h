@@ -1,0 +1,65 @@
+// The mediation provider: drives the mediation network's interstitial, rewarded and banner units,
+// reports impressions, and starts the app-open ads once the network is up.
+#pragma once
+
+#include "ads/ads_provider.h"
+#include "ads/ads_settings.h"
+
+namespace lumo {
+
+struct ImpressionRecord;
+
+class AdsIronSource : public AdsProvider {
+ public:
+  static constexpr const char* NAME = "IronSource";
+  static constexpr int MAX_INTERSTITIAL_ATTEMPTS = 3;
+
+  explicit AdsIronSource(AdsMetaData metaData) : ironsourceMetaData(metaData) {}
+
+  std::string Name() const override { return NAME; }
+  Routine Initialize(std::string adsSettings) override;
+  void OnApplicationPaused(bool isPaused) override;
+  void OnEnabled() override {}
+  void ShowInterstitial() override;
+  void ShowRewardVideo() override;
+  void ShowbannerAds(const AdsBannerSize& size, AdsBannerPosition position) override;
+  void HideBannerAds() override;
+  void DestroyBannerAds() override;
+  bool IsInterstitialReady() const override { return initialized; }
+  bool IsRewardVideoReady() const override { return initialized; }
+  bool IsBannerReady() const override { return initialized; }
+  bool IsRewardVideoAvailable() const override;
+  bool IsAbleToShowInterstitial() const override;
+  bool IsAdsInterstitialShowing() const override { return showingInterstitial; }
+  void RequestInterstitial(bool thenShow) override;
+
+  /// Hands the player's age answer and privacy flags to the networks.
+  void SetUpISMetadata();
+  void OnAdsImpressionSuccess(const ImpressionRecord& impression);
+
+  bool IsInitialized() const { return initialized; }
+  bool IsRequestingInterstitial() const { return requestingInterstitial; }
+
+ private:
+  void Subscribe();
+  void ShowReadyInterstitial();
+  void InitInterstitialAds();
+  void InitRewardVideoAds();
+  void InitBannerAds();
+
+  void OnInterstitialReady();
+  void OnInterstitialLoadFailed(int code, const std::string& description);
+  void OnInterstitialShowFailedEvent(int code, const std::string& description);
+
+  std::string APP_KEY;
+  bool initialized = false;
+  int nInterstitialAttempts = 0;
+  bool showingInterstitial = false, requestingInterstitial = false;
+  AdsMetaData ironsourceMetaData;
+  bool isIniBannerAds = false, isInitInterstitialAds = false, isInitRewardVideoAds = false;
+  bool isBannerActive = false;
+  double lastRequestISTime = 0;
+  float requestISInterval = 1;
+};
+
+}  // namespace lumo

@@ -1,0 +1,45 @@
+#include "ads/google_mobile_ads_manager.h"
+
+#include "engine/core/log.h"
+#include "services/mobile_ads_service.h"
+
+namespace lumo {
+
+void GoogleMobileAdsManager::Initialize(const std::string& i_adUnitId) {
+  MobileAdsService::Current().Initialize([self = Ref<GoogleMobileAdsManager>(this)] {
+    if (!self) return;
+    self->m_isInitDone = true;
+    Log::Info("MobileAds SDK is initialized");
+  });
+  if (!i_adUnitId.empty()) _adUnitId = i_adUnitId;
+}
+
+void GoogleMobileAdsManager::LoadBannerAd() {
+  if (!m_hasBannerView) CreateBannerView();
+  Log::Info("Loading banner ad.");
+  MobileAdsService::Current().LoadCollapsibleBanner(
+      _adUnitId, [self = Ref<GoogleMobileAdsManager>(this)](std::optional<std::string> error) {
+        if (!self) return;
+        if (!error) return Log::Info("Banner view loaded an ad with response : house");
+        Log::Error("Banner view failed to load an ad with error : {}", *error);
+        self->After(self->m_delayTimeRetryBanner, [self] {
+          if (self) self->LoadBannerAd();
+        });
+      });
+}
+
+void GoogleMobileAdsManager::CreateBannerView() {
+  Log::Info("Creating banner view with ad id {}", _adUnitId);
+  if (m_hasBannerView) DestroyBannerView();
+  Log::Info("Register ad event");
+  m_hasBannerView = true;
+}
+
+void GoogleMobileAdsManager::DestroyBannerView() {
+  if (!m_hasBannerView) return;
+  Log::Info("Destroying banner view.");
+  MobileAdsService::Current().DestroyCollapsibleBanner();
+  m_hasBannerView = false;
+}
+
+}  // namespace lumo

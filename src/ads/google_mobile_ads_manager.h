@@ -1,0 +1,32 @@
+// Keeps the collapsible banner of the mobile-ads network at the bottom of the main menu.
+#pragma once
+
+#include <string>
+
+#include "app/singleton_mono.h"
+
+namespace lumo {
+
+class GoogleMobileAdsManager : public SingletonMono<GoogleMobileAdsManager> {
+ public:
+  /// The network's test unit, unless the ads manager names another.
+  static constexpr const char* kDefaultAdUnitId = "house-collapsible-banner";
+
+  float m_delayTimeRetryBanner = 1;
+
+  /// An empty unit keeps the one there is.
+  void Initialize(const std::string& i_adUnitId);
+  void LoadBannerAd();
+  void CreateBannerView();
+  void DestroyBannerView();
+  bool IsInitDone() const { return m_isInitDone; }
+  const std::string& AdUnitId() const { return _adUnitId; }
+  bool HasBannerView() const { return m_hasBannerView; }
+
+ private:
+  std::string _adUnitId = kDefaultAdUnitId;
+  bool m_hasBannerView = false;
+  bool m_isInitDone = false;
+};
+
+}  // namespace lumo

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "drive/driver.h"
+#include "screens/ui_dialog.h"
+#include "services/house_ad_presenter.h"
+
+namespace lumo {
+namespace {
+
+constexpr std::string_view kBannerText = "Lumo: new songs every week";
+
+bool Overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+std::optional<Rect> BannerRect(const Driver& driver) {
+  for (const Driver::Widget& widget : driver.Widgets()) {
+    if (widget.text == kBannerText) return widget.rect;
+  }
+  return std::nullopt;
+}
+
+TEST(BannerJourney, TheBannerShowsOnTheMainMenuAndCoversNoButton) {
+  Driver driver({.preferences = {{"StorageData", R"({"isFirstTimePlay": false})"}}});
+  driver.Wait("UIMainMenu", 30);
+  ASSERT_TRUE(driver.StepUntil([] { return !HouseAdPresenter::Current().Showing(); }, 10));
+  ASSERT_TRUE(driver.StepUntil([&] { return BannerRect(driver).has_value(); }, 10));
+  const Rect banner = *BannerRect(driver);
+  for (const Driver::Widget& widget : driver.Widgets()) {
+    if (widget.interactable) {
+      EXPECT_FALSE(Overlaps(widget.rect, banner)) << widget.name;
+    }
+  }
+  // Another screen in front, such as a notice, takes the banner away, and it comes back after.
+  UIDialog::Open(DialogType::OK, "Notice", "Hello");
+  driver.Step(1);
+  EXPECT_FALSE(BannerRect(driver).has_value());
+  driver.Click("EditorBinding_OK");
+  driver.Step(1);
+  EXPECT_TRUE(BannerRect(driver).has_value());
+}
+
+}  // namespace
+}  // namespace lumo
