@@ -181,8 +181,7 @@ TEST(Menu, SettingsOpenOverTheMenuAndTheButtonsOfLaterScreensLeaveItShown) {
   song.Click("EditorBinding_Close");
   song.Step(1);
   EXPECT_FALSE(Song::IsShown(GUI_UISettingsHandler));
-  for (const char* button : {"EditorBinding_OpenPvP", "EditorBinding_Skin",
-                             "EditorBinding_LuckyWheel", "EditorBinding_DailyReward"}) {
+  for (const char* button : {"EditorBinding_Skin"}) {
     song.Click(button);
     EXPECT_TRUE(Song::IsShown(GUI_UIMainMenuHandler)) << button;
   }

@@ -1,4 +1,4 @@
-// The main menu and its list rows.
+// The main menu and the screens that open from it.
 #pragma once
 
 namespace lumo {
@@ -6,5 +6,8 @@ namespace lumo {
 class SceneObject;
 
 void BuildMainMenu(SceneObject& root);
+void BuildLuckyWheel(SceneObject& root);
+void BuildDailyReward(SceneObject& root);
+void BuildPvP(SceneObject& root);
 
 }  // namespace lumo
