@@ -159,7 +159,6 @@ void UILuckyWheel::EditorBinding_AdsSpin() {
 void UILuckyWheel::EditorBinding_Close() {
   SoundManager::Instance()->PlayClickButtonSound();
   LevelManager::Instance()->ShowInterstitial("Spin");
-  selfHide = true;
   Hide();
 }
 

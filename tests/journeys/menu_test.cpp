@@ -25,7 +25,13 @@ constexpr int kFirstSpark = 1002, kLilyPad = 1004, kDisco = 1005, kMashup = 1006
 constexpr int kLilyPadPrice = 150, kDiscoPrice = 600;
 
 bool Reaches(Song& song, int screen, double seconds = 30) {
-  return song.StepUntil([=] { return Song::IsShown(screen); }, seconds);
+  if (!song.StepUntil([=] { return Song::IsShown(screen); }, seconds)) return false;
+  // The first visit of a day opens the daily reward over the menu; these journeys put it away.
+  if (screen == GUI_UIMainMenuHandler && Song::IsShown(GUI_UIDailyRewardHandler)) {
+    song.Step(0.5);
+    song.Click("EditorBinding_Close");
+  }
+  return true;
 }
 
 const LevelDataVXLData& Level(int id) {

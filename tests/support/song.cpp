@@ -100,8 +100,8 @@ void Song::Start() {
   ASSERT_TRUE(StepUntil([] { return Gameplay::Instance()->player->IsStarted(); }));
 }
 
-void Song::Relaunch() {
-  m_driver->Relaunch();
+void Song::Relaunch(double secondsLater) {
+  m_driver->Relaunch(secondsLater);
   Gameplay::Instance()->sig_onPlayerScoreUpdated.Connect(
       m_listener, [this](ScoreTier tier, bool) { tiers.push_back(tier); });
 }

@@ -62,8 +62,9 @@ class Song {
   void RunTo(double time);
   /// Taps through the first play's prompt, and sits out the count-in.
   void Start();
-  /// Quits, which saves the record, and launches the game again on the same folders.
-  void Relaunch();
+  /// Quits, which saves the record, and launches the game again on the same folders, with the
+  /// device's clock that much later.
+  void Relaunch(double secondsLater = 0);
 
   void Press(LaneKey lane);
   void Release(LaneKey lane);

@@ -38,6 +38,8 @@ void AddScreens(SceneObject& object) {
   AddHandler<UIMainMenuHandler>(manager, GUI_UIMainMenuHandler, {"UIMainMenu", BuildMainMenu});
   AddHandler<UILuckyWheelHandler>(manager, GUI_UILuckyWheelHandler,
                                   {"UILuckyWheel", BuildLuckyWheel});
+  AddHandler<UIDailyRewardHandler>(manager, GUI_UIDailyRewardHandler,
+                                   {"UIDailyReward", BuildDailyReward});
   AddHandler<UIGenericOverlayHandler>(manager, GUI_UIGenericOverlayHandler,
                                       GenericOverlayTemplate());
   // Nothing shows the popup host by its index: the song card reaches it through its instance,
