@@ -40,6 +40,7 @@ void AddScreens(SceneObject& object) {
                                   {"UILuckyWheel", BuildLuckyWheel});
   AddHandler<UIDailyRewardHandler>(manager, GUI_UIDailyRewardHandler,
                                    {"UIDailyReward", BuildDailyReward});
+  AddHandler<UIPvPHandler>(manager, GUI_UIPvPHandler, {"UIPvP", BuildPvP});
   AddHandler<UIGenericOverlayHandler>(manager, GUI_UIGenericOverlayHandler,
                                       GenericOverlayTemplate());
   // Nothing shows the popup host by its index: the song card reaches it through its instance,
