@@ -138,6 +138,11 @@ void Song::PlayPerfectly() {
   Step(0.5);
 }
 
+void Song::Type(std::string_view text) {
+  m_driver->Type(text);
+  Frame(m_frameLength);
+}
+
 void Song::Click(std::string_view button) {
   try {
     m_driver->Click(button);

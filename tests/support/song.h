@@ -72,6 +72,8 @@ class Song {
   /// Presses each of the player's notes on time, and holds it to its end.
   void PlayPerfectly();
   void Click(std::string_view button);
+  /// Typed into the focused field, in the next frame.
+  void Type(std::string_view text);
 
   static double Clock();
   static bool IsShown(int screen);
