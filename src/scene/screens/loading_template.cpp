@@ -27,7 +27,7 @@ ui::Node BuildSearch(ui::Node page, UILoading& screen) {
 
   const ui::Node matching = panel.Child("Matching").Size(360, 40).Anchor(ui::kTop).At(0, -80);
   pvp.m_matchingAnimation = matching.Object();
-  kit::Icon(matching, "clock", 30, kit::kMuted).Anchor(ui::kLeft).At(40, 0).Add<kit::Spin>(-180);
+  kit::Icon(matching, "clock", 30, kit::kMuted).Anchor(ui::kLeft).At(40, 0);
   pvp.m_matchingText = kit::Label(matching, "Finding a rival", kit::kQuiet, HAlign::Left)
                            .Width(240)
                            .Anchor(ui::kLeft)
