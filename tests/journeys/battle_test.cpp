@@ -3,6 +3,8 @@
 #include "app/gui/gui_manager.h"
 #include "app/gui/gui_name.h"
 #include "app/lumo_user_data.h"
+#include "content/config_manager.h"
+#include "content/tables/battle_tables.h"
 #include "engine/core/date_time.h"
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
@@ -84,6 +86,30 @@ TEST(Battle, ARenamedPlayerFindsARivalFinishesTheBattleAndIsRememberedAfterARela
   song.Click("EditorBinding_OpenPvP");
   song.Step(1);
   EXPECT_TRUE(Song::Shows("MothQueen 7"));
+}
+
+TEST(Battle, WithoutRivalNamesOrBattleSongsTheLobbyStaysOpen) {
+  Song song({Tap(LaneKey::Left, 1)}, {.fps = 30,
+                                      .prepare =
+                                          [] {
+                                            Song::Record().isFirstTimePlay = false;
+                                            Song::Record().lastLogin = DateTime::Now();
+                                          },
+                                      .start = false});
+  ASSERT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
+  song.Step(1);
+  const_cast<BotNameDataCollection&>(ConfigManager::Require<BotNameDataCollection>()).records =
+      std::vector<BotNameDataData>{};
+  LevelManager::Instance()->allLevels.clear();
+  song.Click("EditorBinding_OpenPvP");
+  ASSERT_TRUE(Reaches(song, GUI_UIPvPHandler, 2));
+  song.Step(1);
+  EXPECT_EQ(Song::Record().enemyName, "Player");
+  song.Click("EditorBinding_OnPlayGame");
+  song.Step(1);
+  EXPECT_TRUE(Song::IsShown(GUI_UIPvPHandler));
+  EXPECT_FALSE(Song::IsShown(GUI_UILoadingHandler));
+  EXPECT_TRUE(Song::Shows("No battle songs yet, please try again later!"));
 }
 
 }  // namespace
