@@ -102,8 +102,13 @@ TEST(Battle, WithoutRivalNamesOrBattleSongsTheLobbyStaysOpen) {
       std::vector<BotNameDataData>{};
   LevelManager::Instance()->allLevels.clear();
   song.Click("EditorBinding_OpenPvP");
-  ASSERT_TRUE(Reaches(song, GUI_UIPvPHandler, 2));
+  // Back does nothing while the lobby is still opening over the menu.
+  EXPECT_TRUE(Lobby().Object().IsActive());
+  EXPECT_FALSE(Lobby().m_isShowAnimationDone);
+  Lobby().EditorBinding_OnReturnToHome();
   song.Step(1);
+  EXPECT_TRUE(Song::IsShown(GUI_UIPvPHandler));
+  EXPECT_FALSE(Song::IsShown(GUI_UIMainMenuHandler));
   EXPECT_EQ(Song::Record().enemyName, "Player");
   song.Click("EditorBinding_OnPlayGame");
   song.Step(1);

@@ -1,3 +1,5 @@
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/clip_player.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "scene/kit/kit.h"
@@ -45,6 +47,15 @@ void RenamePopup(ui::Node page, UIPvP& screen) {
 
 }  // namespace
 
+ClipPtr PvPOpeningClip() {
+  constexpr float kLength = 0.6f;
+  const auto slide = [](std::string path, float from) {
+    return AnimationClip::Track{std::move(path), Property::OffsetX,
+                                Curve{{0, from}, {kLength, 0, Ease::OutBack}}};
+  };
+  return MakeClip({.length = kLength, .tracks = {slide("Player", -420), slide("Rival", 420)}});
+}
+
 void BuildPvP(SceneObject& root) {
   auto& screen = root.Add<UIPvP>();
   const ui::Node page = kit::Screen(root, screen_order::kPvP);
@@ -61,6 +72,8 @@ void BuildPvP(SceneObject& root) {
       .At(0, -196);
 
   const ui::Node stage = page.Child("Fighters").Size(540, kAvatar + 90).At(0, 40);
+  // The fighters slide in from both sides as the lobby opens.
+  screen.animController = stage.Add<ClipPlayer>();
   const ui::Node player = Fighter(stage, "Player", kit::kTeal).At(-130, 0);
   kit::Picture(player, "characters/bf/icon").Size(kAvatar - 24).At(0, 40);
   const ui::Node nameRow = player.Child("Name").Size(kCardWidth, 44).At(0, -(kAvatar / 2) - 2);

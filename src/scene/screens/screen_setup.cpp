@@ -40,7 +40,9 @@ void AddScreens(SceneObject& object) {
                                   {"UILuckyWheel", BuildLuckyWheel});
   AddHandler<UIDailyRewardHandler>(manager, GUI_UIDailyRewardHandler,
                                    {"UIDailyReward", BuildDailyReward});
-  AddHandler<UIPvPHandler>(manager, GUI_UIPvPHandler, {"UIPvP", BuildPvP});
+  auto& lobby = AddHandler<UIPvPHandler>(manager, GUI_UIPvPHandler, {"UIPvP", BuildPvP});
+  lobby.guiAnimType = GUIAnimationType::AnimationClip;
+  lobby.showAnimClip = PvPOpeningClip();
   AddHandler<UIGenericOverlayHandler>(manager, GUI_UIGenericOverlayHandler,
                                       GenericOverlayTemplate());
   // Nothing shows the popup host by its index: the song card reaches it through its instance,
