@@ -10,6 +10,7 @@
 #include "app/t_system.h"
 #include "audio/sound_manager.h"
 #include "content/config_manager.h"
+#include "content/tables/song_table.h"
 #include "engine/core/time.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -17,6 +18,7 @@
 #include "gameplay/level_manager.h"
 #include "gameplay/tr_pvp_manager.h"
 #include "gameplay/ui_gameplay.h"
+#include "screens/tr_pvp_loading.h"
 #include "screens/ui_dialog.h"
 #include "screens/widgets/tr_branching_activator.h"
 
@@ -59,6 +61,7 @@ void UILoading::Hide(const GUIParams& params) {
     GameTrackingManager::Instance()->ftueTracking.LogEndLoadingInGame();
   m_showing.reset();
   currentTween.Kill();
+  if (m_pvpLoading) m_pvpLoading->Reset();
   GUIBase::Hide(params);
 }
 
@@ -106,6 +109,10 @@ Routine UILoading::StartLevelLoading() {
   GameTrackingManager::Instance()->ftueTracking.LogStartLoadingInGame();
   m_currentLoadingProgress = LoadingStep::LoadJson;
   m_isReadyToStartGame = true;
+  if (m_uiConfig.levelMode == PlayMode::PvPMode && m_pvpLoading && m_uiConfig.levelData) {
+    m_isReadyToStartGame = false;
+    m_pvpLoading->InitPvPLoading(m_uiConfig.enemyID, m_uiConfig.levelData->GetSongData().SongName);
+  }
 
   OnLoadingProgress(0, 30, TIME_OUT);
   levels->LoadJsonData(WhileShown(&UILoading::OnLoadJsonFinish));

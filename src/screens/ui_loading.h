@@ -17,6 +17,7 @@ class Text;
 }  // namespace ui
 
 class TR_BranchingActivator;
+class TR_PvPLoading;
 
 enum class LoadingType { StartGame, LoadLevel };
 enum class LoadingStep { LoadJson, LoadAudioClip, LoadCharacters, Finish };
@@ -37,6 +38,8 @@ class UILoading : public GUIBase {
   Ref<ui::Slider> slider;
   /// Keyed by PlayMode.
   Ref<TR_BranchingActivator> m_branches;
+  /// The opponent search, which holds a battle's start until it has found one.
+  Ref<TR_PvPLoading> m_pvpLoading;
 
   bool Show(const GUIParams& params) override;
   void Hide(const GUIParams& params) override;

@@ -54,7 +54,7 @@ TEST(Autoplay, TheDueOfferWaitsForAnAnswerAndADeclineStartsTheSongWithoutAutopla
                                             levels.enableAutoPlay = true;
                                           },
                                       .start = false});
-  ASSERT_TRUE(song.StepUntil([] { return Song::IsShown(GUI_UIMainMenuHandler); }));
+  ASSERT_TRUE(song.ReachMenu());
   song.Step(1);
   PlayFirstSpark(song);
   song.Step(1);
@@ -80,7 +80,7 @@ TEST(Autoplay, TheDueOfferWaitsForAnAnswerAndADeclineStartsTheSongWithoutAutopla
 
   // The count starts again with the run, but a played song is offered autoplay every time.
   song.Relaunch();
-  ASSERT_TRUE(song.StepUntil([] { return Song::IsShown(GUI_UIMainMenuHandler); }));
+  ASSERT_TRUE(song.ReachMenu());
   EXPECT_TRUE(Song::Record().IsPlayedLevel(
       ConfigManager::Require<LevelDataVXLCollection>().GetLevelDataByLevelDataID(kFirstSpark)));
   EXPECT_EQ(LevelManager::Instance()->AutoplayIndex, 0);

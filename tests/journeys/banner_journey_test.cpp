@@ -21,7 +21,9 @@ std::optional<Rect> BannerRect(const Driver& driver) {
 }
 
 TEST(BannerJourney, TheBannerShowsOnTheMainMenuAndCoversNoButton) {
-  Driver driver({.preferences = {{"StorageData", R"({"isFirstTimePlay": false})"}}});
+  // Today's reward is already taken, so that the daily screen stays shut.
+  Driver driver({.preferences = {{"StorageData", R"({"isFirstTimePlay": false,
+      "lastLogin": "2027-03-01T08:00:00", "todayClaimedState": 2})"}}});
   driver.Wait("UIMainMenu", 30);
   ASSERT_TRUE(driver.StepUntil([] { return !HouseAdPresenter::Current().Showing(); }, 10));
   ASSERT_TRUE(driver.StepUntil([&] { return BannerRect(driver).has_value(); }, 10));

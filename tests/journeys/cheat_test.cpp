@@ -22,7 +22,7 @@ TEST(Cheats, TheSeventhTapOpensThePanelWhoseButtonsChangeTheGameAndTheRecordOutl
                                             Song::Record().coin = 120;
                                           },
                                       .start = false});
-  ASSERT_TRUE(song.StepUntil([] { return Song::IsShown(GUI_UIMainMenuHandler); }));
+  ASSERT_TRUE(song.ReachMenu());
   song.Step(1);
   const tr_CheatManager& cheats = *tr_CheatManager::Instance();
   EXPECT_FALSE(cheats.Object().IsActiveSelf());
@@ -59,7 +59,7 @@ TEST(Cheats, TheSeventhTapOpensThePanelWhoseButtonsChangeTheGameAndTheRecordOutl
   EXPECT_FALSE(cheats.m_cheatUI->IsActive());
   EXPECT_FALSE(Preferences::Has("StorageData"));
   song.Relaunch();
-  ASSERT_TRUE(song.StepUntil([] { return Song::IsShown(GUI_UIMainMenuHandler); }));
+  ASSERT_TRUE(song.ReachMenu());
   EXPECT_EQ(Song::Record().coin, tr_CheatManager::kCoinGift);
   EXPECT_FALSE(Song::Record().isFirstTimePlay);
   EXPECT_FALSE(LevelManager::Instance()->enableUnlockSongs);

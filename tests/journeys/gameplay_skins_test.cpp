@@ -72,7 +72,7 @@ TEST(GameplaySkins, DuringTheCountInASkinIsTriedOnBoughtAndWornAndATriedOneGoesB
                    Song::Record().coin = 500;
                  },
              .start = false});
-  ASSERT_TRUE(song.StepUntil([] { return Song::IsShown(GUI_UIMainMenuHandler); }));
+  ASSERT_TRUE(song.ReachMenu());
   song.Step(1);
   song.Click("EditorBinding_PlayBtn");
   ASSERT_TRUE(song.StepUntil([] { return Song::IsShown(GUI_UIGameplayHandler); }));
@@ -113,7 +113,7 @@ TEST(GameplaySkins, DuringTheCountInASkinIsTriedOnBoughtAndWornAndATriedOneGoesB
   EXPECT_FALSE(Song::Hud().m_buySkinButton->Object().IsActive());
 
   song.Relaunch();
-  ASSERT_TRUE(song.StepUntil([] { return Song::IsShown(GUI_UIMainMenuHandler); }));
+  ASSERT_TRUE(song.ReachMenu());
   const LumoUserData& record = Song::Record();
   EXPECT_EQ(record.coin, 200);
   EXPECT_EQ(record.currentBFSkinID, "BFEmber");

@@ -26,6 +26,7 @@ constexpr int kFirstSpark = 1002, kLilyPad = 1006, kDisco = 1007, kMashup = 1013
 constexpr int kLilyPadPrice = 200, kDiscoPrice = 400;
 
 bool Reaches(Song& song, int screen, double seconds = 30) {
+  if (screen == GUI_UIMainMenuHandler) return song.ReachMenu(seconds);
   return song.StepUntil([=] { return Song::IsShown(screen); }, seconds);
 }
 
@@ -176,7 +177,7 @@ TEST(Menu, WithoutCoinsOrAnAdTheSongStaysLocked) {
   EXPECT_TRUE(Song::IsShown(GUI_UIMainMenuHandler));
 }
 
-TEST(Menu, SettingsOpenOverTheMenuAndTheButtonsOfLaterScreensLeaveItShown) {
+TEST(Menu, SettingsOpenOverTheMenu) {
   Song song({Tap(LaneKey::Left, 1)}, Returning());
   ASSERT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
   song.Step(1);
@@ -185,12 +186,6 @@ TEST(Menu, SettingsOpenOverTheMenuAndTheButtonsOfLaterScreensLeaveItShown) {
   song.Click("EditorBinding_Close");
   song.Step(1);
   EXPECT_FALSE(Song::IsShown(GUI_UISettingsHandler));
-  // The skins shop takes the menu's place, and has its own journey.
-  for (const char* button :
-       {"EditorBinding_OpenPvP", "EditorBinding_LuckyWheel", "EditorBinding_DailyReward"}) {
-    song.Click(button);
-    EXPECT_TRUE(Song::IsShown(GUI_UIMainMenuHandler)) << button;
-  }
 }
 
 TEST(Menu, DifficultyCyclesBothWaysAndIsStored) {

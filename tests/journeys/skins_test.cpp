@@ -106,7 +106,7 @@ std::string Wearing(const SceneObject& spot) {
 
 TEST(Skins, EachKindIsBoughtPreviewedAndWornOnStageAndKeptAfterARelaunch) {
   Song song({Tap(LaneKey::Left, 1)}, Shop(600));
-  ASSERT_TRUE(song.StepUntil([] { return Song::IsShown(GUI_UIMainMenuHandler); }));
+  ASSERT_TRUE(song.ReachMenu());
   song.Step(1);
   song.Click("EditorBinding_Skin");
   song.Step(1);
@@ -181,7 +181,7 @@ TEST(Skins, EachKindIsBoughtPreviewedAndWornOnStageAndKeptAfterARelaunch) {
     EXPECT_EQ(ball->arrowSprites, notes);
 
   song.Relaunch();
-  ASSERT_TRUE(song.StepUntil([] { return Song::IsShown(GUI_UIMainMenuHandler); }));
+  ASSERT_TRUE(song.ReachMenu());
   const LumoUserData& after = Song::Record();
   EXPECT_EQ(after.coin, 0);
   EXPECT_EQ(after.currentBFSkinID, "BFEmber");

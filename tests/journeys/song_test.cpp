@@ -96,11 +96,16 @@ TEST(Song, ABattleResultPaysOnceWhileTheLobbyOpens) {
   ASSERT_GT(prize, 0);
 
   // The lobby hides the results only once it has opened, so they can be pressed again meanwhile.
+  const auto results = GUIManager::instance()->GetGUI<UIEndGame>(GUI_UIEndGameHandler);
   song.Click("EditorBinding_PvPContinue");
-  song.Click("EditorBinding_PvPContinue");
+  results->EditorBinding_PvPContinue();
   EXPECT_EQ(Song::Record().coin, prize);
-  EXPECT_TRUE(Song::IsShown(GUI_UIMainMenuHandler));
+  ASSERT_TRUE(Reaches(song, GUI_UIPvPHandler));
+  song.Step(1);
+  EXPECT_FALSE(Song::IsShown(GUI_UIEndGameHandler));
+  EXPECT_FALSE(Song::IsShown(GUI_UIMainMenuHandler));
   EXPECT_FALSE(Song::IsShown(GUI_UIGameplayHandler));
+  EXPECT_EQ(Song::Record().coin, prize);
 }
 
 TEST(Song, DoingNothingLosesExceptOnTheFirstPlay) {

@@ -110,6 +110,16 @@ bool Song::StepUntil(const std::function<bool()>& holds, double seconds) {
   return m_driver->StepUntil(holds, seconds);
 }
 
+bool Song::ReachMenu(double seconds) {
+  if (!StepUntil([] { return IsShown(GUIName::GUI_UIMainMenuHandler); }, seconds)) return false;
+  if (IsShown(GUIName::GUI_UIDailyRewardHandler)) {
+    Step(0.5);
+    Click("EditorBinding_Close");
+    return StepUntil([] { return !IsShown(GUIName::GUI_UIDailyRewardHandler); }, 2);
+  }
+  return true;
+}
+
 void Song::RunTo(double time) {
   EXPECT_TRUE(StepUntil([&] { return Clock() + 1.5 * m_frameLength >= time; }, time - Clock() + 1))
       << "the clock stopped at " << Clock();
@@ -121,8 +131,8 @@ void Song::Start() {
   ASSERT_TRUE(StepUntil([] { return Gameplay::Instance()->player->IsStarted(); }));
 }
 
-void Song::Relaunch() {
-  m_driver->Relaunch();
+void Song::Relaunch(double secondsLater) {
+  m_driver->Relaunch(secondsLater);
   Gameplay::Instance()->sig_onPlayerScoreUpdated.Connect(
       m_listener, [this](ScoreTier tier, bool) { tiers.push_back(tier); });
 }
@@ -157,6 +167,11 @@ void Song::PlayPerfectly() {
     down ? Press(lane) : Release(lane);
   }
   Step(0.5);
+}
+
+void Song::Type(std::string_view text) {
+  m_driver->Type(text);
+  Frame(m_frameLength);
 }
 
 void Song::Click(std::string_view button) {

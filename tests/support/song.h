@@ -63,12 +63,15 @@ class Song {
   void Step(double seconds);
   /// Runs frames until `holds`, and says whether it came to within the time.
   bool StepUntil(const std::function<bool()>& holds, double seconds = 30);
+  /// Runs until the main menu shows, and closes the daily reward that a new day opens over it.
+  bool ReachMenu(double seconds = 30);
   /// Stops one frame short of the frame nearest to that clock time.
   void RunTo(double time);
   /// Taps through the first play's prompt, and sits out the count-in.
   void Start();
-  /// Quits, which saves the record, and launches the game again on the same folders.
-  void Relaunch();
+  /// Quits, which saves the record, and launches the game again on the same folders, with the
+  /// device's clock that much later.
+  void Relaunch(double secondsLater = 0);
 
   void Press(LaneKey lane);
   void Release(LaneKey lane);
@@ -76,6 +79,8 @@ class Song {
   /// Presses each of the player's notes on time, and holds it to its end.
   void PlayPerfectly();
   void Click(std::string_view button);
+  /// Typed into the focused field, in the next frame.
+  void Type(std::string_view text);
 
   static double Clock();
   static bool IsShown(int screen);

@@ -1,11 +1,66 @@
+#include "engine/ui/rect_mask.h"
 #include "scene/kit/kit.h"
 #include "scene/screens/screen_order.h"
 #include "scene/screens/song_templates.h"
 #include "screens/tr_loading_animation_for_text.h"
+#include "screens/tr_pvp_loading.h"
 #include "screens/ui_loading.h"
 #include "screens/widgets/tr_branching_activator.h"
 
 namespace lumo {
+namespace {
+
+constexpr float kFace = 120;
+
+// The opponent search: the player on the left, and on the right a window on a reel of faces.
+ui::Node BuildSearch(ui::Node page, UILoading& screen) {
+  const ui::Node search = page.Child("Search").Size(540, 420).Anchor(ui::kBottom).At(0, 200);
+  auto& pvp = search.Add<TR_PvPLoading>();
+  screen.m_pvpLoading = pvp;
+  pvp.m_uiLoading = screen;
+  const ui::Node panel = kit::Panel(search).Size(500, 400);
+  kit::IconButton(panel, "close", BIND(pvp, EditorBinding_Close)).Anchor(ui::kTopRight).At(10, 10);
+  pvp.m_songNameText = kit::Label(panel, "", kit::kHeading.Colored(kit::kGold))
+                           .Width(400)
+                           .Anchor(ui::kTop)
+                           .At(0, -26);
+
+  const ui::Node matching = panel.Child("Matching").Size(360, 40).Anchor(ui::kTop).At(0, -80);
+  pvp.m_matchingAnimation = matching.Object();
+  kit::Icon(matching, "clock", 30, kit::kMuted).Anchor(ui::kLeft).At(40, 0);
+  pvp.m_matchingText = kit::Label(matching, "Finding a rival", kit::kQuiet, HAlign::Left)
+                           .Width(240)
+                           .Anchor(ui::kLeft)
+                           .At(82, 0);
+  pvp.m_timeText = kit::Label(panel, "00:00", kit::kBody).Width(160).Anchor(ui::kTop).At(0, -122);
+
+  const ui::Node player = panel.Child("Player").Size(kFace + 40, kFace + 60).At(-140, -40);
+  kit::Rounded(player, kit::kTeal, kFace / 2).Size(kFace).At(0, 20);
+  kit::Picture(player, "characters/bf/icon").Size(kFace - 20).At(0, 20);
+  pvp.m_playerNameText = kit::Label(player, "", kit::kBody).Width(170).At(0, -kFace / 2 - 16);
+
+  const ui::Node rival = panel.Child("Rival").Size(kFace + 40, kFace + 60).At(140, -40);
+  kit::Rounded(rival, kit::kRose, kFace / 2).Size(kFace).At(0, 20);
+  const ui::Node window = rival.Child("Reel").Size(kFace, kFace).At(0, 20);
+  window.Add<ui::RectMask>();
+  // Faces are a reel's spacing apart, so one shows at a time.
+  const float scale = kFace / TR_PvPLoading::ITEM_OFFSET_X;
+  const ui::Node reel = window.Child("Strip").Size(TR_PvPLoading::ITEM_OFFSET_X).Scale(scale);
+  for (int i = 0; i < 2; ++i)
+    pvp.m_enemyImages.push_back(
+        kit::Picture(reel, "characters/owl/icon").Size(320).At(i * 400.0f, 0));
+  pvp.m_enemySelected = *kit::Picture(reel, "characters/owl/icon").Size(320).At(400, 0);
+  pvp.m_enemyNameText = kit::Label(rival, "", kit::kBody).Width(170).At(0, -kFace / 2 - 16);
+
+  pvp.m_vsEffect = kit::Glow(panel, 170, kit::kRose).At(0, -20).Hidden().Object();
+  kit::Label(panel, "VS", kit::kBanner.Sized(48).Colored(kit::kRose))
+      .Width(100)
+      .At(0, -20)
+      .Named("Versus");
+  return search;
+}
+
+}  // namespace
 
 void BuildLoading(SceneObject& root) {
   auto& screen = root.Add<UILoading>();
@@ -24,8 +79,9 @@ void BuildLoading(SceneObject& root) {
   caption.m_loadingTextFormat = {"Loading", "Loading.", "Loading..", "Loading..."};
 
   screen.m_branches = root.Add<TR_BranchingActivator>();
-  screen.m_branches->m_config.pairs = {{static_cast<int>(PlayMode::NormalMode), {progress}},
-                                       {static_cast<int>(PlayMode::PvPMode), {progress}}};
+  screen.m_branches->m_config.pairs = {
+      {static_cast<int>(PlayMode::NormalMode), {progress}},
+      {static_cast<int>(PlayMode::PvPMode), {progress, BuildSearch(page, screen)}}};
 }
 
 }  // namespace lumo

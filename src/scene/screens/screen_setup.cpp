@@ -38,6 +38,13 @@ void AddScreens(SceneObject& object) {
   AddHandler<UIEndGameHandler>(manager, GUI_UIEndGameHandler, {"UIEndGame", BuildResults});
   AddHandler<UIMainMenuHandler>(manager, GUI_UIMainMenuHandler, {"UIMainMenu", BuildMainMenu});
   AddHandler<UISkinHandler>(manager, GUI_UISkinHandler, {"UISkin", BuildSkins});
+  AddHandler<UILuckyWheelHandler>(manager, GUI_UILuckyWheelHandler,
+                                  {"UILuckyWheel", BuildLuckyWheel});
+  AddHandler<UIDailyRewardHandler>(manager, GUI_UIDailyRewardHandler,
+                                   {"UIDailyReward", BuildDailyReward});
+  auto& lobby = AddHandler<UIPvPHandler>(manager, GUI_UIPvPHandler, {"UIPvP", BuildPvP});
+  lobby.guiAnimType = GUIAnimationType::AnimationClip;
+  lobby.showAnimClip = PvPOpeningClip();
   AddHandler<UIGenericOverlayHandler>(manager, GUI_UIGenericOverlayHandler,
                                       GenericOverlayTemplate());
   // Nothing shows the popup host by its index: the song card reaches it through its instance,

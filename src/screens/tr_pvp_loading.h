@@ -1,0 +1,60 @@
+// The opponent search that runs on the loading screen before a battle: a reel of faces slides past
+// and a match timer counts up until the songs are ready and the drawn opponent slides in. The
+// loading screen starts the song only when the search lets it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/object/component.h"
+
+namespace lumo {
+
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
+
+class UILoading;
+
+class TR_PvPLoading : public Component {
+ public:
+  /// The spacing of the reel, and where its faces start and wrap.
+  static constexpr float ITEM_OFFSET_X = 400.0f;
+
+  Ref<UILoading> m_uiLoading;
+  Ref<ui::Text> m_matchingText, m_timeText, m_songNameText, m_playerNameText, m_enemyNameText;
+  Ref<SceneObject> m_matchingAnimation;
+  /// Shown once the opponent is found.
+  Ref<SceneObject> m_vsEffect;
+  Ref<ui::Image> m_enemySelected;
+  std::vector<Ref<ui::Image>> m_enemyImages;
+  int m_minimumMatchingTime = 2;
+  /// Reel units a frame.
+  float m_speed = 40;
+
+  bool m_isReadyToRandomEnemy = false, m_isInitSelectedEnemy = false, m_isRandomEnemyDone = false;
+  std::vector<std::string> m_listBFSkins;
+  float m_timer = 0;
+  int m_currentTime = 0;
+  std::string m_enemyID;
+  /// 0 while searching, 1 once found.
+  int m_vsState = 0;
+
+  void InitPvPLoading(const std::string& enemyID, const std::string& songName);
+  void Reset();
+  void EditorBinding_Close();
+  void OnFrame() override;
+
+  /// The match timer, minutes within the hour and seconds.
+  static std::string MatchTime(int seconds);
+
+ private:
+  void ShowNames(bool visible);
+  void ShowFace(ui::Image& image, const std::string& id);
+  void DrawFace(ui::Image& image);
+  Routine CountMatchingTime();
+  Routine WaitForEnemy();
+};
+
+}  // namespace lumo

@@ -1,0 +1,180 @@
+#include <map>
+
+#include <gmock/gmock.h>
+
+#include "app/gui/gui_manager.h"
+#include "app/gui/gui_name.h"
+#include "app/lumo_user_data.h"
+#include "content/config_manager.h"
+#include "content/tables/reward_tables.h"
+#include "engine/core/date_time.h"
+#include "engine/object/scene_object.h"
+#include "engine/ui/button.h"
+#include "screens/ui_lucky_wheel.h"
+#include "screens/ui_main_menu.h"
+#include "screens/widgets/tr_state_visual_toggle.h"
+#include "support/song.h"
+
+namespace lumo {
+namespace {
+
+using namespace GUIName;
+
+const DateTime kNow = DateTime::FromParts(2027, 3, 1, 9);
+
+SongOptions Returning(std::function<void()> prepare = {}) {
+  return {.fps = 20,
+          .prepare =
+              [prepare] {
+                DateTime::SetNow(kNow);
+                Song::Record().isFirstTimePlay = false;
+                // Yesterday's reward is all taken, so that the daily screen stays shut.
+                Song::Record().lastLogin = kNow;
+                Song::Record().todayClaimedState = ClaimState::AllClaimed;
+                if (prepare) prepare();
+              },
+          .start = false};
+}
+
+UILuckyWheel& Wheel() {
+  return *GUIManager::instance()->GetGUI<UILuckyWheel>(GUI_UILuckyWheelHandler);
+}
+
+void OpenWheel(Song& song) {
+  ASSERT_TRUE(song.StepUntil([] { return Song::IsShown(GUI_UIMainMenuHandler); }));
+  song.Step(1);
+  song.Click("EditorBinding_LuckyWheel");
+  ASSERT_TRUE(song.StepUntil([] { return Song::IsShown(GUI_UILuckyWheelHandler); }, 2));
+  song.Step(0.5);
+}
+
+LuckyWheelDataCollection& Table() {
+  return const_cast<LuckyWheelDataCollection&>(ConfigManager::Require<LuckyWheelDataCollection>());
+}
+
+/// The amount that the segment under the pointer shows.
+int AmountUnderPointer() {
+  const int key = UILuckyWheel::AwardKey(Wheel().luckyWheel->GetTransform().LocalEuler().z);
+  for (const LuckyWheelDataData& row : Table())
+    if (row.Slot - 1 == key) return row.Amount;
+  return -1;
+}
+
+TEST(LuckyWheel, AFreeSpinPaysWhereTheWheelStopsAndAnAdSpinWithoutAnAdPaysNothing) {
+  Song song({Tap(LaneKey::Left, 1)}, Returning());
+  OpenWheel(song);
+  EXPECT_TRUE(Wheel().m_spinBtn->IsOn());
+  song.Click("EditorBinding_FreeSpin");
+  // A second press while it turns is ignored.
+  Wheel().EditorBinding_FreeSpin();
+  song.Step(5);
+  const int paid = static_cast<int>(Song::Record().coin);
+  EXPECT_EQ(paid, AmountUnderPointer());
+  EXPECT_EQ(Song::Record().timeLastFreeSpin.DayNumber(), kNow.DayNumber());
+  EXPECT_FALSE(Wheel().m_spinBtn->IsOn());
+  EXPECT_TRUE(Song::Shows("3:59:55") || Song::Shows("3:59:54") || Song::Shows("3:59:56"));
+
+  song.Click("EditorBinding_AdsSpin");
+  song.Step(1);
+  EXPECT_TRUE(Song::Shows("No ads available, please try again later!"));
+  song.Step(5);
+  EXPECT_EQ(Song::Record().coin, paid);
+
+  song.Relaunch();
+  ASSERT_TRUE(song.StepUntil([] { return Song::IsShown(GUI_UIMainMenuHandler); }));
+  EXPECT_EQ(Song::Record().coin, paid);
+  song.Step(1);
+  song.Click("EditorBinding_LuckyWheel");
+  song.Step(1);
+  EXPECT_FALSE(Wheel().m_spinBtn->IsOn());
+}
+
+TEST(LuckyWheel, ASpinCutShortByClosingOrQuittingIsPaidOnce) {
+  Song song({Tap(LaneKey::Left, 1)}, Returning());
+  OpenWheel(song);
+  song.Click("EditorBinding_FreeSpin");
+  song.Step(1);
+  song.Click("EditorBinding_Close");
+  song.Step(5);
+  const int64_t afterClose = Song::Record().coin;
+  EXPECT_GT(afterClose, 0);
+  EXPECT_FALSE(Song::IsShown(GUI_UILuckyWheelHandler));
+
+  song.Click("EditorBinding_LuckyWheel");
+  song.Step(1);
+  Wheel().EditorBinding_FreeSpin();
+  song.Step(1);
+  const int64_t afterSecond = Song::Record().coin;
+  EXPECT_GT(afterSecond, afterClose);
+  song.Relaunch();
+  ASSERT_TRUE(song.StepUntil([] { return Song::IsShown(GUI_UIMainMenuHandler); }));
+  EXPECT_EQ(Song::Record().coin, afterSecond);
+}
+
+TEST(LuckyWheel, EachRowComesAtItsOwnRateAndPaysItsOwnAmount) {
+  Song song({Tap(LaneKey::Left, 1)}, Returning());
+  OpenWheel(song);
+  const auto spin = [&] {
+    const int64_t before = Song::Record().coin;
+    Wheel().EditorBinding_FreeSpin();
+    song.Frame(4.1);
+    song.Frame(0.05);
+    const int paid = static_cast<int>(Song::Record().coin - before);
+    EXPECT_EQ(paid, AmountUnderPointer());
+    return paid;
+  };
+
+  // A lone weight always wins, whichever row carries it.
+  const std::vector<LuckyWheelDataData> shipped(Table().begin(), Table().begin() + 6);
+  for (int only = 0; only < 6; ++only) {
+    for (int row = 0; row < 6; ++row) {
+      LuckyWheelDataData changed = shipped[row];
+      changed.Rate = row == only ? 1 : 0;
+      Table().Set(row, changed);
+    }
+    Wheel().Hide();
+    song.Step(1);
+    song.Click("EditorBinding_LuckyWheel");
+    song.Step(1);
+    for (int each = 0; each < 3; ++each) EXPECT_EQ(spin(), shipped[only].Amount) << "row " << only;
+  }
+
+  for (int row = 0; row < 6; ++row) Table().Set(row, shipped[row]);
+  Wheel().Hide();
+  song.Step(1);
+  song.Click("EditorBinding_LuckyWheel");
+  song.Step(1);
+  constexpr int kSpins = 1500;
+  std::map<int, int> count;
+  for (int each = 0; each < kSpins; ++each) count[spin()] += 1;
+  int total = 0;
+  for (const auto& row : shipped) total += row.Rate;
+  for (const auto& row : shipped) {
+    const double expected = static_cast<double>(row.Rate) / total;
+    EXPECT_NEAR(static_cast<double>(count[row.Amount]) / kSpins, expected, 0.035) << row.Amount;
+  }
+}
+
+TEST(LuckyWheel, ATableWithTooFewRowsOrNoWeightDoesNotTurn) {
+  Song song({Tap(LaneKey::Left, 1)}, Returning());
+  OpenWheel(song);
+  const std::vector<LuckyWheelDataData> shipped(Table().begin(), Table().end());
+  for (int row = 0; row < 6; ++row) {
+    LuckyWheelDataData changed = shipped[row];
+    changed.Rate = 0;
+    Table().Set(row, changed);
+  }
+  Wheel().Hide();
+  song.Step(1);
+  song.Click("EditorBinding_LuckyWheel");
+  song.Step(1);
+  EXPECT_FALSE(Wheel().CanSpin());
+  EXPECT_FALSE(Wheel().m_freeSpinButton->IsInteractable());
+  Wheel().EditorBinding_FreeSpin();
+  song.Step(5);
+  EXPECT_EQ(Song::Record().coin, 0);
+  EXPECT_FALSE(Wheel().isSpinning);
+}
+
+}  // namespace
+}  // namespace lumo
