@@ -1,6 +1,7 @@
 #include "gameplay/stage/spectrum_kernel.h"
 
 #include "engine/audio/listener_spectrum.h"
+#include "engine/core/run.h"
 
 namespace lumo {
 
@@ -8,6 +9,13 @@ static_assert(SpectrumKernel::kBands == ListenerSpectrum::kBands);
 
 std::array<float, SpectrumKernel::kBands> SpectrumKernel::spects{};
 float SpectrumKernel::threshold = 3;
+
+namespace {
+const ResetAtEndOfRun kReset([] {
+  SpectrumKernel::spects.fill(0);
+  SpectrumKernel::threshold = 3;
+});
+}  // namespace
 
 bool SpectrumKernel::Hits(int band, float sensibility) {
   return band >= 0 && band < kBands && sensibility <= spects[static_cast<size_t>(band)] * threshold;
