@@ -108,8 +108,8 @@ void AddBeams(SceneObject& scenery) {
     SceneObject& pivot = Place(scenery, "Beam", {side * 6, 31, 0});
     pivot.GetTransform().SetLocalEuler({0, 0, side * 20});
     SpriteRenderer& beam = AddSprite(pivot, "play/beam", kDressingOrder, {0, -12});
-    beam.size = Vec2(3.2f, 24);
-    beam.color = kit::kCream.WithAlpha(0.2f);
+    beam.size = Vec2(2.4f, 24);
+    beam.color = kit::kCream.WithAlpha(0.14f);
     beam.material = Additive(kWhite);
     pivot.Add<RayAnim>().rd = beam;
   }

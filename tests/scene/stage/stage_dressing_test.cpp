@@ -5,8 +5,11 @@
 #include "engine/audio/listener_spectrum.h"
 #include "engine/object/scene.h"
 #include "engine/render/light.h"
+#include "engine/render/sprite_renderer.h"
+#include "gameplay/stage/led_light.h"
 #include "gameplay/stage/spectrum_light.h"
 #include "gameplay/stage/spectrum_vis.h"
+#include "gameplay/tr_effect_controller.h"
 #include "support/song.h"
 #include "support/sounds.h"
 
@@ -46,6 +49,27 @@ TEST(StageDressing, TheStagesBarsAndLightsFollowTheSongBeingPlayed) {
     }
   }
   EXPECT_GT(flaring, 0);
+}
+
+TEST(StageDressing, TheLedStripsBlinkOnTheBarAndStayLitThroughFever) {
+  Song song({Tap(LaneKey::Left, 20)}, {.autoplay = true, .audio = ToneWav(100, 30)});
+  song.Step(3);
+  const std::vector<LedLight*> strips = Scene::Current().FindAll<LedLight>();
+  ASSERT_EQ(strips.size(), 2u);
+  const SpriteRenderer& dot = *strips[0]->spriteRenderers[0];
+  float brightest = 0;
+  for (int frame = 0; frame < 5 * 60; ++frame) {
+    song.Frame(1.0 / 60);
+    brightest = std::max(brightest, dot.color.a);
+  }
+  EXPECT_FLOAT_EQ(brightest, 0.85f);
+
+  TR_EffectController::Instance()->SetFeverModeOn();
+  song.Step(3);
+  EXPECT_FLOAT_EQ(dot.color.a, 0.85f);
+  TR_EffectController::Instance()->SetFeverModeOff();
+  song.Step(1);
+  EXPECT_EQ(dot.color.a, 0);
 }
 
 }  // namespace
