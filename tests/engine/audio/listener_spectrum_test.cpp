@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "support/bare_scene.h"
 #include "support/sounds.h"
+#include "support/step_until.h"
 
 namespace lumo {
 namespace {
@@ -45,6 +47,22 @@ TEST(ListenerSpectrum, SilenceReadsNothing) {
   bands.fill(1);
   spectrum.Read(bands);
   EXPECT_EQ(*std::ranges::max_element(bands), 0);
+}
+
+TEST(ListenerSpectrumThreaded, ReadsWhatTheDevicesThreadMixes) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  BareScene scene;
+  const AudioDevice device;
+  auto& source = scene.Add<AudioSource>();
+  source.SetClip(Tone(ListenerSpectrum::BandHertz(6), 0.3f));
+  source.SetLooping(true);
+  source.Play();
+  ListenerSpectrum spectrum;
+  ListenerSpectrum::Bands bands{};
+  EXPECT_TRUE(StepUntil(scene, [&] {
+    spectrum.Read(bands);
+    return bands[6] > 0.25f;
+  }));
 }
 
 }  // namespace
