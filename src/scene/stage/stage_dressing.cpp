@@ -66,13 +66,16 @@ void AnswerBand(Light& light, int band, float gain) {
   answer.intensity = gain;
 }
 
-/// Spotlights at the top that flare on the bass, and footlights at the bottom corners on the
-/// snare, placed by the screen's shape.
-void AddMusicLights(SceneObject& scenery) {
+/// Spotlights over the stage that flare on the bass.
+void AddSpotlights(SceneObject& scenery) {
   AnswerBand(AddLight(scenery, "Spot left", {-9, 23, 0}, 18, kit::kAmber.WithAlpha(0.3f)), 1, 7);
   AnswerBand(AddLight(scenery, "Spot right", {9, 23, 0}, 18, kit::kRose.WithAlpha(0.3f)), 1, 7);
+}
+
+/// Footlights at the bottom corners of the screen, on the snare, placed by the screen's shape.
+void AddFootlights(SceneObject& play) {
   // The placement's distances are four times the view's half width.
-  SceneObject& bottom = Place(scenery, "Footlights", {0, kViewBottom + 1, 0});
+  SceneObject& bottom = Place(play, "Footlights", {0, kViewBottom + 1, 0});
   bottom.GetTransform().SetLocalScale(0.25f);
   for (const float side : {-1.0f, 1.0f}) {
     Light& light = AddLight(bottom, "Footlight", {side, 0, 0}, 44, kit::kTeal.WithAlpha(0.2f));
@@ -81,11 +84,12 @@ void AddMusicLights(SceneObject& scenery) {
   }
 }
 
-/// A column of LED dots on a thin strip at each side of the lanes.
-void AddLedStrips(SceneObject& scenery) {
+/// A column of LED dots on a thin strip at each side of the lanes. They stand with the lanes, so
+/// that a camera move on the stage never brings them over the notes.
+void AddLedStrips(SceneObject& play) {
   std::vector<Ref<LedLight>> strips;
   for (const float side : {-1.0f, 1.0f}) {
-    auto& led = Place(scenery, "LED strip", {side * kLedX, 0, 0}).Add<LedLight>();
+    auto& led = Place(play, "LED strip", {side * kLedX, 0, 0}).Add<LedLight>();
     led.lightType = side < 0 ? LedLightType::InsideWalk : LedLightType::OutSideWalk;
     SpriteRenderer& rail = AddSprite(led.Object(), "play/solid", kDressingOrder, {0, 13});
     rail.size = Vec2(0.12f, 26);
@@ -99,7 +103,7 @@ void AddLedStrips(SceneObject& scenery) {
     }
     strips.emplace_back(led);
   }
-  scenery.Add<StageLightShow>().strips = std::move(strips);
+  play.Add<StageLightShow>().strips = std::move(strips);
 }
 
 /// Faint beams from above the stage that sweep and flicker.
@@ -132,8 +136,9 @@ void FitPlayView(Camera& camera) {
 void BuildStageDressing(SceneObject& scenery, SceneObject& play, Camera& playCamera) {
   scenery.Add<SpectrumKernel>();
   AddBeams(scenery);
-  AddMusicLights(scenery);
-  AddLedStrips(scenery);
+  AddSpotlights(scenery);
+  AddFootlights(play);
+  AddLedStrips(play);
   AddSpectrumBars(play);
   FitPlayView(playCamera);
 }
