@@ -27,6 +27,7 @@ void Mixer::RenderBlock(std::span<float> block) {
   for (float *sample = block.data(), *end = sample + block.size(); sample < end; ++sample) {
     *sample = *sample > 1 ? 1 : *sample < -1 ? -1 : *sample;
   }
+  m_history.Write(block, kChannels);
 }
 
 double Mixer::Clock() const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/command_queue.h"
+#include "engine/audio/output_history.h"
 
 namespace lumo {
 
@@ -36,6 +37,9 @@ class Mixer {
   double Clock() const;
   void UseRealClock(bool real) { m_realClock = real; }
 
+  /// The latest mixed output, for showing the music. While paused it holds what played last.
+  const OutputHistory& History() const { return m_history; }
+
   /// Frees what the audio thread has let go of. It runs at the end of every frame.
   void Collect() { m_commands.Collect(); }
 
@@ -56,6 +60,7 @@ class Mixer {
   std::atomic<bool> m_paused = false;
   std::atomic<bool> m_realClock = false;
   std::atomic<int64_t> m_framesRendered = 0;
+  OutputHistory m_history;
 
   // The audio thread's own.
   Voices m_mixedVoices;

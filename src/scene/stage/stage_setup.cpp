@@ -27,6 +27,7 @@
 #include "scene/stage/note_template.h"
 #include "scene/stage/props.h"
 #include "scene/stage/stage_content.h"
+#include "scene/stage/stage_dressing.h"
 #include "scene/stage/stage_scenery.h"
 #include "screens/widgets/tr_state_visual_toggle.h"
 #include "services/character_catalogue.h"
@@ -210,7 +211,8 @@ void BuildStage(Scene& scene, const GamePlayConstant& constants) {
   levels.characterCatalogue->baseUrl = Settings::String("characters.baseUrl", "characters");
 
   auto& effects = scene.AddRoot("Effects").Add<TR_EffectController>();
-  BuildScenery(scene.AddRoot("Scenery"), levels, effects);
+  SceneObject& scenery = scene.AddRoot("Scenery");
+  BuildScenery(scenery, levels, effects);
 
   auto& skins = scene.AddRoot("Skins").Add<TR_SkinManager>();
   skins.m_skinArrowDataConfig = MakeArrowSkinTable();
@@ -231,6 +233,7 @@ void BuildStage(Scene& scene, const GamePlayConstant& constants) {
       AddCamera(play, "Gameplay camera", kPlayLayer, kViewCenter, kViewSize);
   BuildLanes(play, gameplay, skins, constants.BAD_OFFSET);
   BuildLaneEffects(play, effects);
+  BuildStageDressing(scenery, play, *spawner.gameplayCamera);
 
   scene.AddRoot("Battle").Add<TR_PvPManager>();
   scene.AddRoot("Animation").Add<TR_VsyncAnim>();
