@@ -82,8 +82,7 @@ bool UIMainMenu::Show(const GUIParams& params) {
     if (first != tabs.end()) levels.currentTabID = first->TabID;
   }
   RefreshItems(levels.currentTabID);
-  const Ref<AdHelper> ads = AdHelper::Find();
-  SetBannerMask(ads && ads->IsBannerShown());
+  RefreshBannerMask();
   if (m_mainTabController) m_mainTabController->SetAnchoredPosition(levels.currentMainTabPos);
   TR_SkinManager::Instance()->SetAnimationWithBPM(kPreviewBpm);
   DisplayCoin();
@@ -91,9 +90,9 @@ bool UIMainMenu::Show(const GUIParams& params) {
     InitTimeForLuckyWheel();
     UpdateNoticeDotDailyReward();
   }
-  if (ads) {
+  if (const Ref<AdHelper> ads = AdHelper::Find()) {
     ads->sig_onBannerDisplayStatusChanged.Disconnect(this);
-    ads->sig_onBannerDisplayStatusChanged.Connect(this, &UIMainMenu::SetBannerMask);
+    ads->sig_onBannerDisplayStatusChanged.Connect(this, [this](bool) { RefreshBannerMask(); });
   }
   levels.ActiveCameraInGame(false);
   SoundManager::Instance()->PlayBGMainMenuSound();
@@ -113,6 +112,8 @@ void UIMainMenu::Hide(const GUIParams& params) {
 void UIMainMenu::OnFrame() {
   GUIBase::OnFrame();
   DockTabStrip();
+  // The collapsible banner reports no change of its own: it is there once it has loaded.
+  RefreshBannerMask();
 }
 
 void UIMainMenu::DisplayCoin() {
@@ -198,12 +199,20 @@ void UIMainMenu::DockTabStrip() {
   if (m_mainTabBackdrop) m_mainTabBackdrop->SetActive(m_isMainTabOut);
 }
 
-void UIMainMenu::SetBannerMask(bool bannerShown) {
-  if (m_bottomBannerMask) m_bottomBannerMask->SetActive(bannerShown);
+void UIMainMenu::RefreshBannerMask() {
+  const Ref<AdHelper> ads = AdHelper::Find();
+  const Ref<GoogleMobileAdsManager> collapsible = GoogleMobileAdsManager::Instance();
+  const bool shown =
+      (ads && ads->IsBannerShown()) || (collapsible && collapsible->IsBannerLoaded());
+  if (shown == m_bannerMaskShown && m_bottomBannerMask &&
+      m_bottomBannerMask->IsActiveSelf() == shown)
+    return;
+  m_bannerMaskShown = shown;
+  if (m_bottomBannerMask) m_bottomBannerMask->SetActive(shown);
   // The last cards scroll up clear of the banner rather than under it.
   auto& list = ui::RectTransform::Of(m_list->Object());
   const Vec2 min = list.OffsetMin();
-  list.SetOffsets({min.x, bannerShown ? kBottomBannerHeight : 0}, list.OffsetMax());
+  list.SetOffsets({min.x, shown ? kBottomBannerHeight : 0}, list.OffsetMax());
 }
 
 // Search.

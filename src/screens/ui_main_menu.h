@@ -91,8 +91,9 @@ class UIMainMenu : public GUIBase {
   void ShowSearchRows(const LevelList& levels);
   void ShowRowCount(bool resetPosition);
   void DockTabStrip();
-  /// Keeps the mask, and the foot of the list above it, in step with the banner.
-  void SetBannerMask(bool bannerShown);
+  /// Keeps the mask, and the foot of the list above it, in step with the banners at the foot.
+  void RefreshBannerMask();
+  bool m_bannerMaskShown = false;
   Routine CountDownFreeSpin();
 };
 
