@@ -6,6 +6,7 @@
 #include "analytics/firebase_manager.h"
 #include "analytics/game_tracking_global.h"
 #include "analytics/game_tracking_manager.h"
+#include "analytics/time_in_analytic_events.h"
 #include "analytics/user_properties_tracker.h"
 #include "app/internet_connection_handler.h"
 #include "engine/core/log.h"
@@ -250,6 +251,7 @@ void AdHelper::ShowInterstitial(Action successCallback, Action failCallback,
     iInterstitalProvider = 0;
     m_interstitialPending = true;
     m_interstitialOnScreen = false;
+    if (const auto timer = TimeInAnalyticEvents::Instance()) timer->OnCallShowIs();
     interstitialProviders.front()->ShowInterstitial();
     Send("fullads_user_all_show", InterstitialSet());
     // A provider that neither showed nor reported a failure has refused the show.
@@ -411,6 +413,7 @@ void AdHelper::ShowRewardVideo(RewardType type, Action onWatched, Action onFaile
   videoAdsStartTime = rewardVideoShownTime = Time::Real();
   isRewardVideoShowed = true;
   m_rewardHeardBack = false;
+  if (const auto timer = TimeInAnalyticEvents::Instance()) timer->OnCallShowRv();
   rewardVideoProviders.front()->ShowRewardVideo();
   // A network that answers at once has already stopped the time-out that would follow.
   if (!m_rewardHeardBack) {
@@ -458,6 +461,7 @@ void AdHelper::OnRewardVideoWatched() {
   isFinishWatchingVideo = true;
   rewardVideoShownTime = Time::Real();
   Once(onRewardVideoWatched);
+  onWatchedRV.Emit();
   EventParams params = RewardedSet();
   params.Set("ClickType", ConvertTypeClick(clickShowAdsType));
   Send("videoads_finish", std::move(params));

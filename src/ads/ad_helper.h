@@ -65,6 +65,8 @@ class AdHelper : public Component {
   Action onBannerFailed, onBannerWatched;
   /// Listeners of interstitials shown and closed, rewarded opened and closed, banner clicks.
   Signal<> onShowIs, onCloseIS, onShowRv, onCloseRV, onBannerClick, onBannerLeft;
+  /// Listeners of a rewarded video watched to its reward, beside the request's own callback.
+  Signal<> onWatchedRV;
 
   float videoAdsTimeLimit = 30;
   float videoAdsMinTime = 15;

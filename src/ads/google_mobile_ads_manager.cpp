@@ -20,7 +20,10 @@ void GoogleMobileAdsManager::LoadBannerAd() {
   MobileAdsService::Current().LoadCollapsibleBanner(
       _adUnitId, [self = Ref<GoogleMobileAdsManager>(this)](std::optional<std::string> error) {
         if (!self) return;
-        if (!error) return Log::Info("Banner view loaded an ad with response : house");
+        if (!error) {
+          self->m_isBannerLoaded = true;
+          return Log::Info("Banner view loaded an ad with response : house");
+        }
         Log::Error("Banner view failed to load an ad with error : {}", *error);
         self->After(self->m_delayTimeRetryBanner, [self] {
           if (self) self->LoadBannerAd();
@@ -40,6 +43,7 @@ void GoogleMobileAdsManager::DestroyBannerView() {
   Log::Info("Destroying banner view.");
   MobileAdsService::Current().DestroyCollapsibleBanner();
   m_hasBannerView = false;
+  m_isBannerLoaded = false;
 }
 
 }  // namespace lumo

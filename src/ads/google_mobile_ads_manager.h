@@ -22,11 +22,14 @@ class GoogleMobileAdsManager : public SingletonMono<GoogleMobileAdsManager> {
   bool IsInitDone() const { return m_isInitDone; }
   const std::string& AdUnitId() const { return _adUnitId; }
   bool HasBannerView() const { return m_hasBannerView; }
+  /// Whether the banner view holds an ad, which stands at the foot of the screen.
+  bool IsBannerLoaded() const { return m_hasBannerView && m_isBannerLoaded; }
 
  private:
   std::string _adUnitId = kDefaultAdUnitId;
   bool m_hasBannerView = false;
   bool m_isInitDone = false;
+  bool m_isBannerLoaded = false;
 };
 
 }  // namespace lumo

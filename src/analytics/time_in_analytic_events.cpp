@@ -3,6 +3,7 @@
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
+#include "ads/ad_helper.h"
 #include "analytics/analytic_service.h"
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
@@ -30,12 +31,23 @@ void TimeInAnalyticEvents::LogTime(const char* operation, const std::string& eve
 
 void TimeInAnalyticEvents::OnCallShowRv() {
   timeStartAds = Now();
+  // Its own listener only: the ads manager's watched callback pays the player, and stays.
+  if (const Ref<AdHelper> ads = AdHelper::Find()) {
+    ads->onWatchedRV.Disconnect(this);
+    ads->onWatchedRV.Connect(this, &TimeInAnalyticEvents::OnCompleteRewardVideoAds);
+  }
   if (enableDebug) {
     Log::Info("--OnCallShowRv : {}", std::chrono::floor<std::chrono::seconds>(*timeStartAds));
   }
 }
 
-void TimeInAnalyticEvents::OnCallShowIs() { timeStartAds = Now(); }
+void TimeInAnalyticEvents::OnCallShowIs() {
+  timeStartAds = Now();
+  if (const Ref<AdHelper> ads = AdHelper::Find()) {
+    ads->onCloseIS.Disconnect(this);
+    ads->onCloseIS.Connect(this, &TimeInAnalyticEvents::OnCompleteIntertitialAds);
+  }
+}
 
 double TimeInAnalyticEvents::SecondsSinceAdStart() const {
   if (!timeStartAds) return 0;

@@ -9,8 +9,8 @@
 
 namespace lumo {
 
-/// Main thread only. Nothing calls it yet; the ads manager calls OnCompleteRewardVideoAds and
-/// OnCompleteIntertitialAds when its ads end, once it exists.
+/// Main thread only. The ads manager stamps the start of each ad that it hands to a network; the
+/// time is sent when a rewarded video is watched to its reward, or an interstitial closes.
 class TimeInAnalyticEvents : public SingletonMono<TimeInAnalyticEvents> {
  public:
   const std::string EVENT_TIME_PLAY_GAME = "time_play_game";
@@ -48,9 +48,9 @@ class TimeInAnalyticEvents : public SingletonMono<TimeInAnalyticEvents> {
   void LogTimeInIs(float time) { LogTime("LogTimeInIs", EVENT_TIME_IN_IS, time); }
   void LogTimeApIdle(float time) { LogTime("LogTimeApIdle", EVENT_TIME_AP_IDLE, time); }
 
-  /// Stamps the start of a rewarded video.
+  /// Stamps the start of a rewarded video, and listens for it to be watched.
   void OnCallShowRv();
-  /// Interstitials are timed from their own start.
+  /// Interstitials are timed from their own start to their close.
   void OnCallShowIs();
   void OnCompleteRewardVideoAds();
   void OnCompleteIntertitialAds();

@@ -10,7 +10,7 @@
 
 namespace lumo {
 
-/// Where the lines are shown as well as logged: the cheat panel's debug text, once it exists.
+/// Where the lines are shown as well as logged: the cheat panel's debug text.
 /// A display that was wiped reports a new wipe flag, and is then given every line again.
 class DebugTextTarget {
  public:
@@ -21,7 +21,7 @@ class DebugTextTarget {
 
 class TR_LoadingTimeTracker : public SingletonMono<TR_LoadingTimeTracker> {
  public:
-  /// None in this build.
+  /// The cheat panel's debug text, when the scene has one; it clears this when it goes.
   DebugTextTarget* m_debugTextRef = nullptr;
 
   /// "message: [seconds since start s][+seconds since the last line s]".

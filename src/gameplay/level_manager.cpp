@@ -42,9 +42,23 @@ void LevelManager::OnFirstLoadingDone() {
   StartRoutine(OpenMainMenu());
 }
 
+bool LevelManager::IsListedVersion() const {
+  const Ref<AdHelper> ads = AdHelper::Find();
+  if (!ads) return false;
+  // Empty pieces are kept, and match no real version.
+  const std::string version = Application::Version();
+  for (const std::string_view piece : text::Split(ads->versionCheck, ';')) {
+    if (piece == version) return true;
+  }
+  return false;
+}
+
 void LevelManager::BuildCatalogue() {
+  const Ref<AdHelper> ads = AdHelper::Find();
+  // Songs whose music rights do not cover the listed app versions stay out of the catalogue.
+  const bool hideLicensed = ads && ads->checkLicense && IsListedVersion();
   for (const LevelDataVXLData& level : ConfigManager::Require<LevelDataVXLCollection>()) {
-    allLevels.push_back(&level);
+    if (!hideLicensed || !level.GetSongData().CheckLicense) allLevels.push_back(&level);
     if (level.GetUnlockType() == UnlockType::FREE) Record().SetFreeLevel(level);
   }
 }
@@ -140,13 +154,7 @@ float LevelManager::AnimationSpeed() const {
 bool LevelManager::IsInterstitialAllowed() const {
   if (enableNoAds) return false;
   const Ref<AdHelper> ads = AdHelper::Instance();
-  if (!ads || !ads->reduceIS) return true;
-  // Empty pieces are kept, and match no real version.
-  const std::string version = Application::Version();
-  for (const std::string_view piece : text::Split(ads->versionCheck, ';')) {
-    if (piece == version) return false;
-  }
-  return true;
+  return !ads || !ads->reduceIS || !IsListedVersion();
 }
 
 void LevelManager::ShowInterstitial(const std::string& i_location, Action i_callback,

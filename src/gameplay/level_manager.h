@@ -123,6 +123,8 @@ class LevelManager : public SingletonMono<LevelManager> {
 
  private:
   void BuildCatalogue();
+  /// Whether remote configuration lists the running app version.
+  bool IsListedVersion() const;
   Routine OpenMainMenu();
   void LoadTutorial();
   void ShowLoadingScreen(const LevelDataVXLData& level, PlayMode playMode, std::string playerID,

@@ -1,5 +1,6 @@
 #include "screens/tr_cheat_manager.h"
 
+#include "ads/ad_helper.h"
 #include "app/gui/gui_manager.h"
 #include "app/gui/gui_name.h"
 #include "app/storage/user_data.h"
@@ -70,6 +71,13 @@ void tr_CheatManager::cheat_AutoPlay() {
 void tr_CheatManager::cheat_NoAds() {
   m_noAdsToggle->Toggle();
   LevelManager::Instance()->enableNoAds = m_noAdsToggle->IsOn();
+  if (const Ref<AdHelper> ads = AdHelper::Find()) {
+    if (m_noAdsToggle->IsOn()) {
+      ads->HideBannerAds();
+    } else {
+      ads->ShowBannerAds();
+    }
+  }
   Log(m_noAdsToggle->IsOn() ? "Ads skipped" : "Ads shown");
 }
 

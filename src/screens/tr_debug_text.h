@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "analytics/tr_loading_time_tracker.h"
 #include "app/singleton_mono.h"
 
 namespace lumo {
@@ -12,15 +13,17 @@ namespace ui {
 class Text;
 }
 
-class TR_DebugText : public SingletonMono<TR_DebugText> {
+class TR_DebugText : public SingletonMono<TR_DebugText>, public DebugTextTarget {
  public:
   Ref<ui::Text> m_textDisplay;
 
   unsigned CurrentWipeFlag() const { return m_wipeFlag; }
+  uint32_t WipeFlag() const override { return m_wipeFlag; }
 
   void OnEnable() override;
+  void OnDestroy() override;
   /// Kept for the tools that call it; the overlay shows nothing.
-  void SetDebugText(const std::string&) {}
+  void SetDebugText(const std::string&) override {}
 
  private:
   unsigned m_wipeFlag = 0, m_lastWipedFlag = 0;

@@ -1,5 +1,7 @@
 #include "screens/tr_item_detail.h"
 
+#include "analytics/game_tracking_global.h"
+#include "analytics/game_tracking_manager.h"
 #include "app/gui/gui_manager.h"
 #include "app/gui/gui_name.h"
 #include "app/t_system.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "gameplay/gameplay.h"
 #include "gameplay/level_manager.h"
 #include "screens/tr_autoplay_popup.h"
 #include "screens/ui_dialog.h"
@@ -30,6 +33,19 @@ LumoUserData& Record() { return *TSystem::instance()->lumoUserData; }
 bool MenuTakesStarts() { return GUIManager::instance()->IsShowed(GUIName::GUI_UIMainMenuHandler); }
 
 constexpr const char* kDifficultyWords[] = {"EASY", "NORMAL", "HARD"};
+
+/// How the song was started, as the funnel names it.
+std::string TypeButtonName(TypeButton type) {
+  switch (type) {
+    case TypeButton::Free:
+      return "Free";
+    case TypeButton::RV:
+      return "RV";
+    case TypeButton::Coin:
+      return "Coin";
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -193,11 +209,24 @@ void TR_ItemDetail::PlayGame(const LevelDataVXLData& level, const Action& action
   popups->AutoplayPopup()->EnablePopup(true, true, action, &level);
 }
 
-void TR_ItemDetail::OnPlayGame(const LevelDataVXLData& level, TypeButton) {
-  LevelManager::Instance()->LoadSelectedLevel(
+void TR_ItemDetail::OnPlayGame(const LevelDataVXLData& level, TypeButton typeButton) {
+  if (GameTrackingGlobalVariables::location == "EndGame") {
+    // Started over the results: the song that ended makes way first.
+    Gameplay::Instance()->ClearGameplay();
+    GUIManager::instance()->HideGUI(GUIName::GUI_UIEndGameHandler);
+  }
+  LevelManager& levels = *LevelManager::Instance();
+  levels.LoadSelectedLevel(
       ConfigManager::Require<LevelDataVXLCollection>().GetLevelDataByLevelDataID(level.LevelDataID),
       PlayMode::NormalMode, false);
   GUIManager::instance()->HideGUI(GUIName::GUI_UIMainMenuHandler);
+
+  GameTrackingManager& tracking = *GameTrackingManager::Instance();
+  const SongDataVXLData* song = levels.currentLevelDetail->GetSongData();
+  tracking.productTracking.TrackGameStart(song ? song->SongName : std::string());
+  tracking.productTracking.TrackSongStartTab(levels.currentTabID);
+  tracking.productTracking.TrackSongStartEnemy(level.EnemyId);
+  tracking.ftueTracking.LogSongStart(levels.currentTabID, TypeButtonName(typeButton));
 }
 
 }  // namespace lumo

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/ad_helper.h"
+#include "ads/google_mobile_ads_manager.h"
+#include "analytics/game_tracking_global.h"
+#include "analytics/game_tracking_manager.h"
 #include "app/gui/gui_manager.h"
 #include "app/gui/gui_name.h"
 #include "app/t_system.h"
@@ -15,6 +19,7 @@
 #include "engine/object/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/recycling_list.h"
 #include "gameplay/game_play_constant.h"
 #include "gameplay/level_manager.h"
@@ -56,13 +61,19 @@ bool IsSearchable(char c) {
 
 void UIMainMenu::OnCreate() {
   LumoUserData& record = Record();
-  if (IsAnotherDay(record.lastLogin, DateTime::Now())) record.totalDaysPlayed += 1;
+  if (IsAnotherDay(record.lastLogin, DateTime::Now())) {
+    record.totalDaysPlayed += 1;
+    GameTrackingManager::Instance()->productTracking.TrackDaysPlaying(record.totalDaysPlayed);
+  }
   listBattleModeLevels =
       LevelDataVXLCollection::GetAllBattleModeLevels(LevelManager::Instance()->allLevels);
 }
 
 bool UIMainMenu::Show(const GUIParams& params) {
+  if (const Ref<GoogleMobileAdsManager> banner = GoogleMobileAdsManager::Instance())
+    banner->LoadBannerAd();
   Record().isFirstTimePlay = false;
+  GameTrackingGlobalVariables::location = "Mainmenu";
   LevelManager& levels = *LevelManager::Instance();
   if (levels.currentTabID.empty()) {
     // The strip selects its first tab when it is built; start there, so the list is made once.
@@ -71,6 +82,7 @@ bool UIMainMenu::Show(const GUIParams& params) {
     if (first != tabs.end()) levels.currentTabID = first->TabID;
   }
   RefreshItems(levels.currentTabID);
+  RefreshBannerMask();
   if (m_mainTabController) m_mainTabController->SetAnchoredPosition(levels.currentMainTabPos);
   TR_SkinManager::Instance()->SetAnimationWithBPM(kPreviewBpm);
   DisplayCoin();
@@ -78,12 +90,18 @@ bool UIMainMenu::Show(const GUIParams& params) {
     InitTimeForLuckyWheel();
     UpdateNoticeDotDailyReward();
   }
+  if (const Ref<AdHelper> ads = AdHelper::Find()) {
+    ads->sig_onBannerDisplayStatusChanged.Disconnect(this);
+    ads->sig_onBannerDisplayStatusChanged.Connect(this, [this](bool) { RefreshBannerMask(); });
+  }
   levels.ActiveCameraInGame(false);
   SoundManager::Instance()->PlayBGMainMenuSound();
   return GUIBase::Show(params);
 }
 
 void UIMainMenu::Hide(const GUIParams& params) {
+  if (const Ref<AdHelper> ads = AdHelper::Find())
+    ads->sig_onBannerDisplayStatusChanged.Disconnect(this);
   updateFreeSpinTime.Stop();
   if (ui::InputField* field = SearchField(); field && field->Object().IsActiveSelf()) {
     field->Object().SetActive(false);
@@ -94,6 +112,8 @@ void UIMainMenu::Hide(const GUIParams& params) {
 void UIMainMenu::OnFrame() {
   GUIBase::OnFrame();
   DockTabStrip();
+  // The collapsible banner reports no change of its own: it is there once it has loaded.
+  RefreshBannerMask();
 }
 
 void UIMainMenu::DisplayCoin() {
@@ -177,6 +197,22 @@ void UIMainMenu::DockTabStrip() {
   m_mainTabPanel->Object().SetParent(home);
   m_mainTabPanel->SetAnchoredPosition({0, 0});
   if (m_mainTabBackdrop) m_mainTabBackdrop->SetActive(m_isMainTabOut);
+}
+
+void UIMainMenu::RefreshBannerMask() {
+  const Ref<AdHelper> ads = AdHelper::Find();
+  const Ref<GoogleMobileAdsManager> collapsible = GoogleMobileAdsManager::Instance();
+  const bool shown =
+      (ads && ads->IsBannerShown()) || (collapsible && collapsible->IsBannerLoaded());
+  if (shown == m_bannerMaskShown && m_bottomBannerMask &&
+      m_bottomBannerMask->IsActiveSelf() == shown)
+    return;
+  m_bannerMaskShown = shown;
+  if (m_bottomBannerMask) m_bottomBannerMask->SetActive(shown);
+  // The last cards scroll up clear of the banner rather than under it.
+  auto& list = ui::RectTransform::Of(m_list->Object());
+  const Vec2 min = list.OffsetMin();
+  list.SetOffsets({min.x, shown ? kBottomBannerHeight : 0}, list.OffsetMax());
 }
 
 // Search.

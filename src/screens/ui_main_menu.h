@@ -26,10 +26,15 @@ class UIMainMenu : public GUIBase {
  public:
   using TimeEvent = Signal<int>;
 
+  /// The height of the bottom banner, which the list leaves free while it shows.
+  static constexpr float kBottomBannerHeight = 56;
+
   static constexpr int MAXIMUM_SEARCH_TEXT_LENGTH = 15;
   static constexpr int StartIndex = 2;
 
   Ref<ui::RecyclingList> m_list;
+  /// Shown exactly while the bottom banner is.
+  Ref<SceneObject> m_bottomBannerMask;
   Ref<ui::RectTransform> m_contentRectTrf;
   LevelList listBattleModeLevels;
   Ref<TR_MainTabController> m_mainTabController;
@@ -86,6 +91,9 @@ class UIMainMenu : public GUIBase {
   void ShowSearchRows(const LevelList& levels);
   void ShowRowCount(bool resetPosition);
   void DockTabStrip();
+  /// Keeps the mask, and the foot of the list above it, in step with the banners at the foot.
+  void RefreshBannerMask();
+  bool m_bannerMaskShown = false;
   Routine CountDownFreeSpin();
 };
 

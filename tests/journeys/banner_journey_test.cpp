@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "app/gui/gui_manager.h"
+#include "app/gui/gui_name.h"
 #include "drive/driver.h"
+#include "engine/object/scene_object.h"
+#include "engine/ui/recycling_list.h"
 #include "screens/ui_dialog.h"
+#include "screens/ui_main_menu.h"
 #include "services/house_ad_presenter.h"
 
 namespace lumo {
@@ -27,12 +32,23 @@ TEST(BannerJourney, TheBannerShowsOnTheMainMenuAndCoversNoButton) {
   driver.Wait("UIMainMenu", 30);
   ASSERT_TRUE(driver.StepUntil([] { return !HouseAdPresenter::Current().Showing(); }, 10));
   ASSERT_TRUE(driver.StepUntil([&] { return BannerRect(driver).has_value(); }, 10));
-  const Rect banner = *BannerRect(driver);
-  for (const Driver::Widget& widget : driver.Widgets()) {
-    if (widget.interactable) {
-      EXPECT_FALSE(Overlaps(widget.rect, banner)) << widget.name;
+  // The strip across the screen's foot that carries the banner's text.
+  const Rect label = *BannerRect(driver);
+  const Rect banner{-1e4f, label.y + label.height / 2 - 28, 2e4f, 56};
+  const auto coversNoButton = [&] {
+    for (const Driver::Widget& widget : driver.Widgets()) {
+      if (widget.interactable) {
+        EXPECT_FALSE(Overlaps(widget.rect, banner)) << widget.name;
+      }
     }
-  }
+  };
+  coversNoButton();
+  // The catalogue's last card scrolls up clear of the banner, over its mask.
+  UIMainMenu& menu = *GUIManager::instance()->GetGUI<UIMainMenu>(GUIName::GUI_UIMainMenuHandler);
+  EXPECT_TRUE(menu.m_bottomBannerMask->IsActive());
+  menu.m_list->SetOffset(menu.m_list->MaxOffset());
+  driver.Step(1);
+  coversNoButton();
   // Another screen in front, such as a notice, takes the banner away, and it comes back after.
   UIDialog::Open(DialogType::OK, "Notice", "Hello");
   driver.Step(1);

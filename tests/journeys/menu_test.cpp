@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "analytics/firebase_manager.h"
 #include "app/gui/gui_manager.h"
 #include "app/gui/gui_name.h"
 #include "app/t_system.h"
 #include "content/config_manager.h"
 #include "content/tables/level_table.h"
+#include "content/tables/song_table.h"
 #include "engine/core/date_time.h"
+#include "engine/host/application.h"
 #include "engine/host/input_feed.h"
+#include "engine/io/assets.h"
 #include "engine/object/scene_object.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -301,6 +305,53 @@ TEST(Menu, TheWheelDotWaitsForTheFreeSpin) {
     song.Step(20);
     EXPECT_TRUE(dot->IsActive());
     EXPECT_EQ(counted.back(), 0);
+  }
+}
+
+TEST(Menu, ASongWithoutRightsForThisVersionIsLeftOutOfTheCatalogueAndItsSearch) {
+  // Harbor Skank's rights are marked as needing a check.
+  std::string songs = *Assets::Text("tables/songs.csv");
+  const size_t row = songs.find("Harbor Skank");
+  ASSERT_NE(row, std::string::npos);
+  const size_t flag = songs.find(",false,", row);
+  songs.replace(flag, 7, ",true,");
+  struct Case {
+    const char* name;
+    bool checkLicense;
+    std::string versionCheck;
+    bool hidden;
+  };
+  const std::string version = Application::Version();
+  const Case cases[] = {
+      {"listed", true, "0.0.1;" + version, true},
+      {"check off", false, version, false},
+      {"not listed", true, "0.0.1;;", false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    // As the remote configuration's defaults, which stand while no document is served.
+    SongOptions options = Returning([&] {
+      FirebaseManager& firebase = *FirebaseManager::Instance();
+      Json defaults = Json::Parse(*firebase.firebaseRemoteDefaultResources);
+      defaults.Set("checkLicense", std::string(test.checkLicense ? "true" : "false"));
+      defaults.Set("versionCheck", test.versionCheck);
+      firebase.firebaseRemoteDefaultResources = defaults.Dump();
+    });
+    options.tables = {{"songs.csv", songs}};
+    Song song({Tap(LaneKey::Left, 1)}, options);
+    ASSERT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
+    song.Step(1);
+    const LevelList& catalogue = LevelManager::Instance()->allLevels;
+    const bool listed = std::ranges::any_of(catalogue, [](const LevelDataVXLData* level) {
+      return level->GetSongData().SongName == "Harbor Skank";
+    });
+    EXPECT_EQ(listed, !test.hidden);
+    EXPECT_EQ(std::ssize(catalogue),
+              ConfigManager::Require<LevelDataVXLCollection>().Count() - (test.hidden ? 1 : 0));
+    song.Click("EditorBinding_Search");
+    InputFeed::Current().Type("skank");
+    song.Step(0.2);
+    EXPECT_EQ(Song::Shows("Harbor Skank"), !test.hidden);
   }
 }
 

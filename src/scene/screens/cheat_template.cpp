@@ -40,8 +40,10 @@ void BuildCheatPanel(Scene& scene) {
   ui.SetActive(false);
 
   SceneObject& debug = root.AddChild("DebugText");
-  debug.Add<TR_DebugText>().m_textDisplay =
-      kit::Label(kit::Screen(debug, screen_order::kCheat), "", kit::kCaption);
+  auto& debugText = debug.Add<TR_DebugText>();
+  debugText.m_textDisplay = kit::Label(kit::Screen(debug, screen_order::kCheat), "", kit::kCaption);
+  if (const Ref<TR_LoadingTimeTracker> tracker = TR_LoadingTimeTracker::Instance())
+    tracker->m_debugTextRef = &debugText;
 }
 
 }  // namespace lumo

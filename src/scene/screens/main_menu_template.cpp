@@ -221,6 +221,12 @@ void BuildMainMenu(SceneObject& root) {
   list->rowTemplates = {Header(screen), TabStrip(screen), Card("ItemDetail", false),
                         Card("ItemMashupDetail", true)};
   screen.m_list = list;
+  // Under the banner, which the network draws over the foot of the screen.
+  auto mask = page.Child("BottomBannerMask").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0});
+  mask.Height(UIMainMenu::kBottomBannerHeight).StretchAcross(-kListOverhang);
+  kit::Solid(mask, kit::kDeepNight).Stretch();
+  mask.Object().SetActive(false);
+  screen.m_bottomBannerMask = mask.Object();
   screen.m_contentRectTrf = list->content;
   screen.m_limitSize = kHeaderHeight + (kTabRowHeight - 58) / 2;
   const ui::Node limit = page.Child("MainTabLimit").Anchor(ui::kTop).Size(540, 58);
