@@ -30,7 +30,7 @@ void PlayFirstSpark(Song& song) {
   for (const ui::VisibleObject& shown : ui::VisibleObjects()) {
     const auto* text = shown.object->Get<ui::Text>();
     if (shown.object->Name() != "Title" || !text || text->GetText() != "Lantern Walk") continue;
-    SceneObject* play = shown.object->Parent()->Find("EditorBinding_PlayBtn");
+    SceneObject* play = shown.object->Parent()->Find("Buttons/EditorBinding_PlayBtn");
     ASSERT_NE(play, nullptr);
     const auto visible = ui::VisibleObjects();
     const auto found = std::ranges::find(visible, play, &ui::VisibleObject::object);

@@ -85,7 +85,7 @@ void PressTogether(Song& song, const std::vector<SceneObject*>& objects) {
 }
 
 SceneObject* ButtonOn(SceneObject* card, std::string_view name) {
-  return card ? card->Find(name) : nullptr;
+  return card ? card->Find("Buttons/" + std::string(name)) : nullptr;
 }
 
 bool ShowsAny(std::initializer_list<std::string_view> texts) {

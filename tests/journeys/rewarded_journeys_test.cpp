@@ -73,7 +73,7 @@ SceneObject* OnCard(std::string_view title, std::string_view button) {
   for (const ui::VisibleObject& shown : ui::VisibleObjects()) {
     const auto* text = shown.object->Get<ui::Text>();
     if (shown.object->Name() == "Title" && text && text->GetText() == title)
-      return shown.object->Parent()->Find(button);
+      return shown.object->Parent()->Find("Buttons/" + std::string(button));
   }
   return nullptr;
 }

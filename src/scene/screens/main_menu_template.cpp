@@ -20,7 +20,8 @@ constexpr float kHeaderHeight = kit::kTitleHeaderHeight + 84;
 constexpr float kTabRowHeight = 76;
 constexpr float kCardRowHeight = 120;
 constexpr Vec2 kCardSize{540 - 2 * 16, 108};
-constexpr Vec2 kStartButton{132, 56};
+// Two of them, for a song that takes coins and an ad, stand one above the other on a card.
+constexpr Vec2 kStartButton{132, 50};
 constexpr float kListOverhang = 600;
 
 // The header: balance and settings over the title, then the meta-game buttons.
@@ -174,21 +175,17 @@ Template Card(std::string name, bool mashup) {
         DifficultyPicker(card, detail);
         detail.m_levelInfor = Stars(card);
 
-        detail.BtnPlay = kit::Button(card, "PLAY", kit::Primary,
-                                     BIND(detail, EditorBinding_PlayBtn), kStartButton)
-                             .Anchor(ui::kRight)
-                             .At(-14, 0);
-        const auto buy =
-            kit::Button(card, "0", kit::Gold, BIND(detail, EditorBinding_BuySongBtn), kStartButton)
-                .Anchor(ui::kRight)
-                .At(-14, 0);
+        const ui::Node buttons =
+            kit::Column(card, 4).Named("Buttons").Anchor(ui::kRight).At(-14, 0);
+        detail.BtnPlay = kit::Button(buttons, "PLAY", kit::Primary,
+                                     BIND(detail, EditorBinding_PlayBtn), kStartButton);
+        const auto buy = kit::Button(buttons, "0", kit::Gold,
+                                     BIND(detail, EditorBinding_BuySongBtn), kStartButton);
         kit::AddIcon(buy, "coin");
         detail.BtnBuySong = buy;
         detail.m_moneyNeedText = kit::LabelOf(buy);
-        const auto ads = kit::Button(card, "PLAY", kit::Secondary,
-                                     BIND(detail, EditorBinding_PlayAdsBtn), kStartButton)
-                             .Anchor(ui::kRight)
-                             .At(-14, 0);
+        const auto ads = kit::Button(buttons, "PLAY", kit::Secondary,
+                                     BIND(detail, EditorBinding_PlayAdsBtn), kStartButton);
         kit::AddIcon(ads, "video");
         detail.BtnPlayAds = ads;
         detail.m_particleGroup = {StartBurst(card, kit::kLime), StartBurst(card, kit::kSky),
