@@ -19,8 +19,10 @@ std::string AsText(const Json& value) {
   return value.Dump();
 }
 
-/// Nothing unless the text is an object of keys to values.
-std::optional<std::map<std::string, std::string>> ReadDocument(std::string_view text) {
+}  // namespace
+
+std::optional<std::map<std::string, std::string>> RemoteConfigService::ReadDocument(
+    std::string_view text) {
   try {
     const Json document = Json::Parse(text);
     if (!document.IsObject()) return std::nullopt;
@@ -33,8 +35,6 @@ std::optional<std::map<std::string, std::string>> ReadDocument(std::string_view 
     return std::nullopt;
   }
 }
-
-}  // namespace
 
 RemoteConfigService& RemoteConfigService::Current() { return PerRun<RemoteConfigService>(); }
 
