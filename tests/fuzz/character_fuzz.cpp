@@ -3,8 +3,15 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/io/paths.h"
 #include "engine/io/zip.h"
 #include "gameplay/character_rig.h"
+
+// Character motions come from the shipped assets.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  lumo::Paths::SetAssets(LUMO_ASSETS);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace lumo;

@@ -5,6 +5,13 @@
 
 #include "content/midi/content_note_generator.h"
 #include "engine/io/crypto.h"
+#include "engine/io/paths.h"
+
+// The content key comes from the shipped settings.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  lumo::Paths::SetAssets(LUMO_ASSETS);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace lumo;
