@@ -19,8 +19,10 @@ std::string AsText(const Json& value) {
   return value.Dump();
 }
 
-/// Nothing unless the text is an object of keys to values.
-std::optional<std::map<std::string, std::string>> ReadDocument(std::string_view text) {
+}  // namespace
+
+std::optional<std::map<std::string, std::string>> RemoteConfigService::ReadDocument(
+    std::string_view text) {
   try {
     const Json document = Json::Parse(text);
     if (!document.IsObject()) return std::nullopt;
@@ -33,8 +35,6 @@ std::optional<std::map<std::string, std::string>> ReadDocument(std::string_view 
     return std::nullopt;
   }
 }
-
-}  // namespace
 
 RemoteConfigService& RemoteConfigService::Current() { return PerRun<RemoteConfigService>(); }
 
@@ -149,9 +149,16 @@ void RemoteConfigService::CheckCache(Fetch fetch, std::filesystem::path cache, s
     if (const auto text = files::Read(cache)) {
       try {
         const Json kept = Json::Parse(*text);
-        const Clock::time_point fetched{std::chrono::seconds(kept["fetchTime"].AsInt())};
+        // A time that is not in the past, the clock having been put back or the copy damaged,
+        // would keep the copy fresh for ever; such a copy is fetched again.
+        const int64_t seconds = kept["fetchTime"].AsInt();
+        const auto now = Clock::now();
+        const int64_t nowSeconds =
+            std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
+        const Clock::time_point fetched{
+            std::chrono::seconds(std::clamp(seconds, int64_t{0}, nowSeconds))};
         const auto values = ReadDocument(kept["values"].Dump());
-        if (values && Clock::now() - fetched < fetch.expiry) {
+        if (values && seconds >= 0 && seconds <= nowSeconds && now - fetched < fetch.expiry) {
           {
             const std::lock_guard lock(m_mutex);
             m_info.fetchTime = fetched;

@@ -49,6 +49,10 @@ class RemoteConfigService {
  public:
   static RemoteConfigService& Current();
 
+  /// The values of a remote document; nothing unless it is an object of keys to values. Those
+  /// that are not strings are kept as JSON text, and nulls are left out.
+  static std::optional<std::map<std::string, std::string>> ReadDocument(std::string_view text);
+
   /// Values are kept as text. Main thread only.
   void SetDefaults(const Json& object);
   RemoteConfigSettings ConfigSettings() const;

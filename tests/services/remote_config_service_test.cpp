@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/io/paths.h"
@@ -43,6 +44,19 @@ TEST(RemoteConfigThreaded, AFetchedDocumentServesAgainUntilItExpires) {
   EXPECT_EQ(FetchAndActivate(folder / "data", server.Url("/config"), 12), "1");
   EXPECT_EQ(server.Hits("/config"), 1);
   EXPECT_EQ(FetchAndActivate(folder / "data", server.Url("/config"), 0), "2");
+}
+
+TEST(RemoteConfigThreaded, AKeptCopyFromTheFutureIsFetchedAgain) {
+  for (const char* time : {"4102444800", "9223372036854775807", "-9223372036854775807"}) {
+    SCOPED_TRACE(time);
+    TempDir folder;
+    HttpServer server;
+    server.Serve("/config", R"({"k": 2})");
+    folder.Write("data/remote_config.json",
+                 fmt::format(R"({{"fetchTime": {}, "values": {{"k": 1}}}})", time));
+    EXPECT_EQ(FetchAndActivate(folder / "data", server.Url("/config"), 12), "2");
+    EXPECT_EQ(server.Hits("/config"), 1);
+  }
 }
 
 }  // namespace

@@ -35,9 +35,10 @@ void HardwareInfo::SimpleHardwareInfo::SetFromCurrentConfig() {
 
 void HardwareInfo::OnStart() {
   fpsPenalty = Preferences::GetFloat("fpsPenalty", 0);
-  if (!comparisonWeights || !comparisonWeights->initialized) comparisonWeights.emplace();
+  if (!comparisonWeights || !comparisonWeights->initialized)
+    comparisonWeights = HardwareComparisonWeights{};
   if (!referenceConfiguration || !referenceConfiguration->initialized)
-    referenceConfiguration.emplace();
+    referenceConfiguration = SimpleHardwareInfo{};
   userConfiguration = {};
   userConfiguration.SetFromCurrentConfig();
   if (useComplexHardwareData) {
@@ -55,8 +56,8 @@ void HardwareInfo::SetFpsPenalty(float value) {
 }
 
 float HardwareInfo::CalculateHardwareScore() {
-  if (!comparisonWeights) comparisonWeights.emplace();
-  if (!referenceConfiguration) referenceConfiguration.emplace();
+  if (!comparisonWeights) comparisonWeights = HardwareComparisonWeights{};
+  if (!referenceConfiguration) referenceConfiguration = SimpleHardwareInfo{};
   const SimpleHardwareInfo& u = userConfiguration;
   const SimpleHardwareInfo& r = *referenceConfiguration;
   const HardwareComparisonWeights& w = *comparisonWeights;
@@ -113,12 +114,12 @@ float HardwareInfo::CalculateHardwareScore() {
 }
 
 void HardwareInfo::SetReference() {
-  referenceConfiguration.emplace();
+  referenceConfiguration = SimpleHardwareInfo{};
   referenceConfiguration->SetFromCurrentConfig();
 }
 
 void HardwareInfo::ClearReference() {
-  referenceConfiguration.emplace();
+  referenceConfiguration = SimpleHardwareInfo{};
   referenceConfiguration->Clear();
 }
 

@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "app/gui/gui_name.h"
+#include "app/lumo_user_data.h"
+#include "content/config_manager.h"
+#include "content/tables/level_table.h"
+#include "content/tables/song_table.h"
+#include "engine/host/input_feed.h"
+#include "engine/io/files.h"
+#include "engine/object/scene_object.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_frame.h"
+#include "gameplay/level_generator.h"
+#include "gameplay/level_manager.h"
+#include "support/http_server.h"
+#include "support/song.h"
+
+namespace lumo {
+namespace {
+
+using namespace GUIName;
+
+constexpr int kLanternWalk = 1002;
+
+/// Presses Play on the card of Lantern Walk.
+void PlayLanternWalk(Song& song) {
+  for (const ui::VisibleObject& shown : ui::VisibleObjects()) {
+    const auto* text = shown.object->Get<ui::Text>();
+    if (shown.object->Name() != "Title" || !text || text->GetText() != "Lantern Walk") continue;
+    SceneObject* play = shown.object->Parent()->Find("EditorBinding_PlayBtn");
+    ASSERT_NE(play, nullptr);
+    const auto visible = ui::VisibleObjects();
+    const auto found = std::ranges::find(visible, play, &ui::VisibleObject::object);
+    ASSERT_NE(found, visible.end());
+    InputFeed::Current().Press({InputFeed::Source::Kind::Finger, 0}, found->rect.Center());
+    song.Frame(1.0 / 10);
+    InputFeed::Current().Release({InputFeed::Source::Kind::Finger, 0});
+    song.Frame(1.0 / 10);
+    return;
+  }
+  FAIL() << "no card of Lantern Walk";
+}
+
+// Each way a song server can fail ends in the notice and the menu, and nothing of it is kept; the
+// same song then loads from the same server once it answers properly.
+TEST(UnreliableServerThreaded, EachFailureShowsTheNoticeAndTheSongLoadsOnceTheServerRecovers) {
+  const std::string chart = ChartText({Tap(LaneKey::Left, 1), Tap(LaneKey::Right, 2)});
+  TempDir outside;
+  const std::string local = outside.Write("chart.json", chart).string();
+  struct Case {
+    const char* name;
+    std::function<void(HttpServer&)> fault;
+  };
+  const Case cases[] = {
+      {"stalls", [&](HttpServer& server) { server.Stall("/chart.json", chart); }},
+      {"truncates", [&](HttpServer& server) { server.Truncate("/chart.json", chart); }},
+      {"redirects to a file",
+       [&](HttpServer& server) { server.Redirect("/chart.json", "file://" + local); }},
+      {"answers with a page",
+       [&](HttpServer& server) {
+         server.Serve("/chart.json", "<!DOCTYPE html><html><body>Sign in</body></html>");
+       }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    HttpServer server;
+    test.fault(server);
+    const auto prepare = [&] {
+      Song::Record().isFirstTimePlay = false;
+      const auto& levels = ConfigManager::Require<LevelDataVXLCollection>();
+      auto& row = const_cast<SongDataVXLData&>(
+          levels.GetLevelDataByLevelDataID(kLanternWalk).GetSongData());
+      row.LinkJson = server.Url("/chart.json");
+    };
+    Song song({}, {.fps = 10, .prepare = prepare, .start = false});
+    ASSERT_TRUE(song.ReachMenu());
+    song.Step(1);
+    PlayLanternWalk(song);
+    ASSERT_TRUE(song.StepUntil([] { return Song::IsShown(GUI_UIDialogHandler); }, 120));
+    song.Step(2);
+    EXPECT_TRUE(Song::Shows("Download song data error.\n Please check your connection"));
+    EXPECT_GE(server.Hits("/chart.json"), 1);
+    song.Click("EditorBinding_OK");
+    ASSERT_TRUE(song.StepUntil([] { return Song::IsShown(GUI_UIMainMenuHandler); }));
+    song.Step(2);
+    EXPECT_FALSE(Song::IsShown(GUI_UIGameplayHandler));
+    const int songId = ConfigManager::Require<LevelDataVXLCollection>()
+                           .GetLevelDataByLevelDataID(kLanternWalk)
+                           .SongDataID;
+    EXPECT_FALSE(files::Exists(song.DataFile(fmt::format("level_{}", songId))));
+
+    server.Serve("/chart.json", chart);
+    PlayLanternWalk(song);
+    // The second try of a song brings the autoplay offer.
+    song.Step(2);
+    song.Click("EditorBinding_OnNoThanksButton");
+    ASSERT_NO_FATAL_FAILURE(song.Start());
+    EXPECT_EQ(LevelManager::Instance()->levelGenerator->levelData->noteList.size(), 2u);
+  }
+}
+
+}  // namespace
+}  // namespace lumo
