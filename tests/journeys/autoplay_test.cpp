@@ -25,25 +25,6 @@ bool OfferShown() {
   return host && host->AutoplayPopup()->Object().IsActive();
 }
 
-/// Presses Play on the card of Lantern Walk.
-void PlayFirstSpark(Song& song) {
-  for (const ui::VisibleObject& shown : ui::VisibleObjects()) {
-    const auto* text = shown.object->Get<ui::Text>();
-    if (shown.object->Name() != "Title" || !text || text->GetText() != "Lantern Walk") continue;
-    SceneObject* play = shown.object->Parent()->Find("Buttons/EditorBinding_PlayBtn");
-    ASSERT_NE(play, nullptr);
-    const auto visible = ui::VisibleObjects();
-    const auto found = std::ranges::find(visible, play, &ui::VisibleObject::object);
-    ASSERT_NE(found, visible.end());
-    InputFeed::Current().Press({InputFeed::Source::Kind::Finger, 0}, found->rect.Center());
-    song.Frame(1.0 / 20);
-    InputFeed::Current().Release({InputFeed::Source::Kind::Finger, 0});
-    song.Frame(1.0 / 20);
-    return;
-  }
-  FAIL() << "no card of Lantern Walk";
-}
-
 TEST(Autoplay, TheDueOfferWaitsForAnAnswerAndADeclineStartsTheSongWithoutAutoplay) {
   Song song({Tap(LaneKey::Left, 1)}, {.fps = 20,
                                       .prepare =
@@ -56,7 +37,7 @@ TEST(Autoplay, TheDueOfferWaitsForAnAnswerAndADeclineStartsTheSongWithoutAutopla
                                       .start = false});
   ASSERT_TRUE(song.ReachMenu());
   song.Step(1);
-  PlayFirstSpark(song);
+  song.PressOnCard("Lantern Walk", "EditorBinding_PlayBtn");
   song.Step(1);
   ASSERT_TRUE(OfferShown());
   EXPECT_TRUE(Song::IsShown(GUI_UIMainMenuHandler));
@@ -86,7 +67,7 @@ TEST(Autoplay, TheDueOfferWaitsForAnAnswerAndADeclineStartsTheSongWithoutAutopla
   EXPECT_EQ(LevelManager::Instance()->AutoplayIndex, 0);
   song.Step(1);
   EXPECT_FALSE(OfferShown());
-  PlayFirstSpark(song);
+  song.PressOnCard("Lantern Walk", "EditorBinding_PlayBtn");
   song.Step(1);
   EXPECT_TRUE(OfferShown());
   EXPECT_FALSE(Song::IsShown(GUI_UIGameplayHandler));

@@ -22,25 +22,6 @@ using namespace GUIName;
 
 constexpr int kLanternWalk = 1002;
 
-/// Presses Play on the card of Lantern Walk.
-void PlayLanternWalk(Song& song) {
-  for (const ui::VisibleObject& shown : ui::VisibleObjects()) {
-    const auto* text = shown.object->Get<ui::Text>();
-    if (shown.object->Name() != "Title" || !text || text->GetText() != "Lantern Walk") continue;
-    SceneObject* play = shown.object->Parent()->Find("EditorBinding_PlayBtn");
-    ASSERT_NE(play, nullptr);
-    const auto visible = ui::VisibleObjects();
-    const auto found = std::ranges::find(visible, play, &ui::VisibleObject::object);
-    ASSERT_NE(found, visible.end());
-    InputFeed::Current().Press({InputFeed::Source::Kind::Finger, 0}, found->rect.Center());
-    song.Frame(1.0 / 10);
-    InputFeed::Current().Release({InputFeed::Source::Kind::Finger, 0});
-    song.Frame(1.0 / 10);
-    return;
-  }
-  FAIL() << "no card of Lantern Walk";
-}
-
 // Each way a song server can fail ends in the notice and the menu, and nothing of it is kept; the
 // same song then loads from the same server once it answers properly.
 TEST(UnreliableServerThreaded, EachFailureShowsTheNoticeAndTheSongLoadsOnceTheServerRecovers) {
@@ -75,7 +56,7 @@ TEST(UnreliableServerThreaded, EachFailureShowsTheNoticeAndTheSongLoadsOnceTheSe
     Song song({}, {.fps = 10, .prepare = prepare, .start = false});
     ASSERT_TRUE(song.ReachMenu());
     song.Step(1);
-    PlayLanternWalk(song);
+    song.PressOnCard("Lantern Walk", "EditorBinding_PlayBtn");
     ASSERT_TRUE(song.StepUntil([] { return Song::IsShown(GUI_UIDialogHandler); }, 120));
     song.Step(2);
     EXPECT_TRUE(Song::Shows("Download song data error.\n Please check your connection"));
@@ -90,7 +71,7 @@ TEST(UnreliableServerThreaded, EachFailureShowsTheNoticeAndTheSongLoadsOnceTheSe
     EXPECT_FALSE(files::Exists(song.DataFile(fmt::format("level_{}", songId))));
 
     server.Serve("/chart.json", chart);
-    PlayLanternWalk(song);
+    song.PressOnCard("Lantern Walk", "EditorBinding_PlayBtn");
     // The second try of a song brings the autoplay offer.
     song.Step(2);
     song.Click("EditorBinding_OnNoThanksButton");

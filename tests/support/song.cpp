@@ -174,6 +174,23 @@ void Song::Type(std::string_view text) {
   Frame(m_frameLength);
 }
 
+void Song::PressOnCard(std::string_view title, std::string_view button) {
+  const auto visible = ui::VisibleObjects();
+  for (const ui::VisibleObject& shown : visible) {
+    const auto* text = shown.object->Get<ui::Text>();
+    if (shown.object->Name() != "Title" || !text || text->GetText() != title) continue;
+    SceneObject* pressed = shown.object->Parent()->Find("Buttons/" + std::string(button));
+    const auto found = std::ranges::find(visible, pressed, &ui::VisibleObject::object);
+    ASSERT_TRUE(pressed && found != visible.end()) << button << " is not shown on " << title;
+    InputFeed::Current().Press({InputFeed::Source::Kind::Finger, 0}, found->rect.Center());
+    Frame(m_frameLength);
+    InputFeed::Current().Release({InputFeed::Source::Kind::Finger, 0});
+    Frame(m_frameLength);
+    return;
+  }
+  FAIL() << "no card of " << title;
+}
+
 void Song::Click(std::string_view button) {
   try {
     m_driver->Click(button);
