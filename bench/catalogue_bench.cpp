@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "catalogue_run.h"
 #include "content/tables/song_table.h"
@@ -90,6 +91,10 @@ BENCHMARK(DensestSongFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 void FiftySongs(benchmark::State& state) {
   constexpr int kSongs = 50, kSettled = 12;
   std::vector<double> resident, heap, objects;
+  // Large blocks, such as a song's samples, are mapped apart and go back to the kernel when freed;
+  // left to adapt, the allocator keeps the last song's in its heap, and the resident figure swings
+  // by a whole song from one sample to the next.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   for (auto _ : state) {
     CatalogueRun run;
     if (!run.IsReady()) return state.SkipWithError("the menu did not open");

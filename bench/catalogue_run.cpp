@@ -117,7 +117,10 @@ bool CatalogueRun::PlayToResults(const std::function<void(double)>& onFrame) {
 bool CatalogueRun::ReturnHome() {
   FramesUntil([] { return false; }, 2);
   GUIManager::instance()->GetGUI<UIEndGame>(GUI_UIEndGameHandler)->EditorBinding_Home();
-  return FramesUntil([] { return Song::IsShown(GUI_UIMainMenuHandler); }, 30);
+  if (!FramesUntil([] { return Song::IsShown(GUI_UIMainMenuHandler); }, 30)) return false;
+  // The menu's opening, and the copy of the song that the cache writes after a delay, run out.
+  FramesUntil([] { return false; }, 2);
+  return true;
 }
 
 bool CatalogueRun::LeaveSong() {
