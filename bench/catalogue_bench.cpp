@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/object/scene.h"
 #include "process_memory.h"
+#include "separate_process.h"
 #include "services/sdk_worker.h"
 
 namespace lumo {
@@ -62,8 +63,10 @@ void ShippedSongLoad(benchmark::State& state) {
 }
 BENCHMARK(ShippedSongLoad)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// The catalogue's densest chart, whole, and the most memory that the process held meanwhile.
+/// The catalogue's densest chart, whole, and the most memory that the process held meanwhile. Both
+/// run in a process of their own, whose memory holds nothing of other benchmarks.
 void DensestSongFrame(benchmark::State& state) {
+  if (SeparateProcess::Delegate(state, "DensestSongFrame")) return;
   std::vector<double> milliseconds;
   double before = 0;
   for (auto _ : state) {
@@ -90,6 +93,7 @@ BENCHMARK(DensestSongFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 /// scene's object count, after each, as a share of their level after the twelfth.
 void FiftySongs(benchmark::State& state) {
   constexpr int kSongs = 50, kSettled = 12;
+  if (SeparateProcess::Delegate(state, "FiftySongs")) return;
   std::vector<double> resident, heap, objects;
   // Large blocks, such as a song's samples, are mapped apart and go back to the kernel when freed;
   // left to adapt, the allocator keeps the last song's in its heap, and the resident figure swings
