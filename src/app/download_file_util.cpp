@@ -88,7 +88,9 @@ Routine DownloadFileUtil::OnDownloadFileRoutine(Attempt attempt) {
 }
 
 Routine DownloadFileUtil::Succeed(Attempt attempt, WebRequestPtr request) {
-  if (attempt.keepRequest) ResourceLoaderManager::Instance().AddWebRequest(request->Url(), request);
+  // Under the address asked for, not the cached copy's, so that a file fetched and later read from
+  // the cache is held once.
+  if (attempt.keepRequest) ResourceLoaderManager::Instance().AddWebRequest(attempt.url, request);
   StartRoutine(UnloadAudioSoon(request));
   attempt.onResult(request);
 

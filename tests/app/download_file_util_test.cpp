@@ -118,6 +118,18 @@ TEST_F(DownloadsThreaded, ADamagedCopyIsDroppedAndTheRetryAsksTheServerWithoutCa
   EXPECT_EQ(request->GetAudioClip().use_count(), 1);
 }
 
+TEST_F(DownloadsThreaded, ACopyFromTheCacheIsKeptInPlaceOfTheDownload) {
+  server.Serve("/file", "body");
+  const WebRequestPtr fetched = Download(1);
+  const WebRequestPtr cached = Download(1);
+  EXPECT_EQ(server.Hits("/file"), 1);
+  EXPECT_NE(cached->Url(), fetched->Url());
+  const auto& kept = ResourceLoaderManager::Instance().GetLoader();
+  EXPECT_EQ(ResourceLoaderManager::Instance().GetWebRequest(server.Url("/file")), cached);
+  EXPECT_FALSE(
+      std::ranges::any_of(kept, [&](const auto& entry) { return entry.second == fetched; }));
+}
+
 TEST_F(DownloadsThreaded, ACacheNameCannotLeaveTheDataFolder) {
   server.Serve("/file", "body");
   cacheName = "../escaped";

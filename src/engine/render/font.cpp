@@ -1,5 +1,6 @@
 #include "engine/render/font.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -16,21 +17,35 @@ constexpr std::array kFiles{"fonts/LeagueSpartan-Bold.otf", "fonts/LeagueSpartan
                             "fonts/LeagueSpartan-Black.otf"};
 
 // Stamps a disc on every pixel of the shape's edge. The image has a margin wider than the radius.
+// Inside the disc's rim the stamp is opaque whatever the pixel's own coverage, so those runs are
+// filled whole and only the rim is blended: that keeps a thick outline on large type cheap.
 std::vector<uint8_t> Grow(const GlyphImage& image, float radius) {
   const int reach = static_cast<int>(std::ceil(radius)), width = image.width;
-  std::vector<std::pair<int, int>> disc;
+  struct Run {
+    int offset, length;
+  };
+  std::vector<Run> opaque;
+  std::vector<std::pair<int, int>> rim;
   for (int y = -reach; y <= reach; ++y) {
+    int first = reach + 1, last = -reach - 1;
     for (int x = -reach; x <= reach; ++x) {
       const int gain = RoundToInt((radius - std::hypot(x, y)) * 255);
-      if (gain > -255) disc.emplace_back(y * width + x, gain);
+      if (gain >= 255) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      } else if (gain > -255) {
+        rim.emplace_back(y * width + x, gain);
+      }
     }
+    if (first <= last) opaque.push_back({y * width + first, last - first + 1});
   }
   const uint8_t* shape = image.coverage.data();
   std::vector<uint8_t> grown = image.coverage;
   for (int i = 0; i < std::ssize(grown); ++i) {
     if (shape[i] == 0) continue;
     if ((shape[i - 1] & shape[i + 1] & shape[i - width] & shape[i + width]) == 255) continue;
-    for (const auto& [offset, gain] : disc) {
+    for (const auto& [offset, length] : opaque) std::fill_n(&grown[i + offset], length, 255);
+    for (const auto& [offset, gain] : rim) {
       grown[i + offset] = std::clamp<int>(shape[i] + gain, grown[i + offset], 255);
     }
   }
