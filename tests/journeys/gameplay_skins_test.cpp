@@ -32,23 +32,12 @@ constexpr const char* kCharacters =
     // The opponents of the shipped catalogue.
     "Moth,moth\nFrog,frog\nBat,bat\n";
 
-void Press(Song& song, SceneObject* object) {
-  ASSERT_NE(object, nullptr);
-  const auto visible = ui::VisibleObjects();
-  const auto found = std::ranges::find(visible, object, &ui::VisibleObject::object);
-  ASSERT_NE(found, visible.end()) << object->Name();
-  InputFeed::Current().Press({InputFeed::Source::Kind::Finger, 0}, found->rect.Center());
-  song.Frame(1.0 / 20);
-  InputFeed::Current().Release({InputFeed::Source::Kind::Finger, 0});
-  song.Frame(1.0 / 20);
-}
-
 TR_GameplaySkinContentController& Panel() { return *Song::Hud().m_skinController; }
 
 void Choose(Song& song, std::string_view id) {
   SceneObject* item = Panel().m_contentTrf->Find(id);
   ASSERT_NE(item, nullptr) << id;
-  Press(song, item->Find("EditorBinding_PreviewSkin"));
+  song.Touch(item->Find("EditorBinding_PreviewSkin"));
 }
 
 std::string Wearing() {
@@ -81,7 +70,7 @@ TEST(GameplaySkins, DuringTheCountInASkinIsTriedOnBoughtAndWornAndATriedOneGoesB
   const std::string owl = LevelManager::LoadBuiltInCharacter("Owl").Name();
   EXPECT_EQ(Wearing(), bf);
 
-  Press(song, &Song::Hud().m_buySkinButton->Object());
+  song.Touch(&Song::Hud().m_buySkinButton->Object());
   ASSERT_TRUE(Panel().m_BuySkinPanel->IsActive());
   EXPECT_TRUE(Paused());
   // The worn skin offers nothing to do.
@@ -99,12 +88,12 @@ TEST(GameplaySkins, DuringTheCountInASkinIsTriedOnBoughtAndWornAndATriedOneGoesB
   EXPECT_FALSE(Panel().m_BuySkinPanel->IsActive());
 
   // Bought and worn: it stays on, and the count-in goes on to the song.
-  Press(song, &Song::Hud().m_buySkinButton->Object());
+  song.Touch(&Song::Hud().m_buySkinButton->Object());
   Choose(song, "BFEmber");
-  Press(song, &Panel().m_btnBuy->Object());
+  song.Touch(&Panel().m_btnBuy->Object());
   EXPECT_EQ(Song::Record().coin, 200);
   ASSERT_TRUE(Panel().m_btnUse->Object().IsActive());
-  Press(song, &Panel().m_btnUse->Object());
+  song.Touch(&Panel().m_btnUse->Object());
   EXPECT_FALSE(Panel().m_btnUse->Object().IsActive());
   EXPECT_EQ(Song::Record().currentBFSkinID, "BFEmber");
   song.Click("EditorBinding_CloseBuySkinPanel");

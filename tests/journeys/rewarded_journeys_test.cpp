@@ -56,18 +56,6 @@ void ReachMenu(Song& song) {
   song.Step(1);
 }
 
-/// Touches the object where it shows, and lets go.
-void Press(Song& song, SceneObject* object) {
-  ASSERT_NE(object, nullptr);
-  const auto visible = ui::VisibleObjects();
-  const auto found = std::ranges::find(visible, object, &ui::VisibleObject::object);
-  ASSERT_NE(found, visible.end()) << object->Name();
-  InputFeed::Current().Press({InputFeed::Source::Kind::Finger, 0}, found->rect.Center());
-  song.Frame(1.0 / 20);
-  InputFeed::Current().Release({InputFeed::Source::Kind::Finger, 0});
-  song.Frame(1.0 / 20);
-}
-
 /// A button of the card that shows that title.
 SceneObject* OnCard(std::string_view title, std::string_view button) {
   for (const ui::VisibleObject& shown : ui::VisibleObjects()) {
@@ -115,7 +103,7 @@ TEST(RewardedJourneyThreaded, ASongUnlockedByAVideoStartsAndStaysUnlocked) {
               free.insert(free.end(), {kMarsh, kDisco});
             }));
   ReachMenu(song);
-  Press(song, OnCard("Clockwork Bounce", "EditorBinding_PlayAdsBtn"));
+  song.Touch(OnCard("Clockwork Bounce", "EditorBinding_PlayAdsBtn"));
   WatchVideo(song);
   song.Start();
   const LevelManager& levels = *LevelManager::Instance();
@@ -189,7 +177,7 @@ TEST(RewardedJourneyThreaded, TheShopTheWheelAndTheDailyRewardPayForWatchedVideo
   for (int watched = 1; watched <= 3; ++watched) {
     SCOPED_TRACE(watched);
     EXPECT_FALSE(record.IsFreeSkin("BFFrost"));
-    Press(song, Named(*frost, "editorBinding_GetSkinWatchAds"));
+    song.Touch(Named(*frost, "editorBinding_GetSkinWatchAds"));
     WatchVideo(song);
     EXPECT_EQ(record.allSkinDatas.at("BFFrost").AdsWatched, watched);
     song.Step(0.5);
@@ -214,7 +202,7 @@ TEST(RewardedJourneyThreaded, AnAcceptedAutoplayOfferPlaysTheSongByItself) {
   Song song({Tap(LaneKey::Left, 1)},
             Returning([] { LevelManager::Instance()->AutoplayIndex = 2; }));
   ReachMenu(song);
-  Press(song, OnCard("Lantern Walk", "EditorBinding_PlayBtn"));
+  song.Touch(OnCard("Lantern Walk", "EditorBinding_PlayBtn"));
   // The card's own interstitial may come first, and close by itself.
   ASSERT_TRUE(song.StepUntil(
       [] {

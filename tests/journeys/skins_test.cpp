@@ -76,20 +76,8 @@ SceneObject& Item(TypeOfSkin kind, std::string_view id) {
   return *item;
 }
 
-/// Touches the object where it shows, and lets go.
-void Press(Song& song, SceneObject* object) {
-  ASSERT_NE(object, nullptr);
-  const auto visible = ui::VisibleObjects();
-  const auto found = std::ranges::find(visible, object, &ui::VisibleObject::object);
-  ASSERT_NE(found, visible.end()) << object->Name();
-  InputFeed::Current().Press({InputFeed::Source::Kind::Finger, 0}, found->rect.Center());
-  song.Frame(1.0 / 20);
-  InputFeed::Current().Release({InputFeed::Source::Kind::Finger, 0});
-  song.Frame(1.0 / 20);
-}
-
 void Press(Song& song, TypeOfSkin kind, std::string_view id, std::string_view button) {
-  Press(song, Named(Item(kind, id), button));
+  song.Touch(Named(Item(kind, id), button));
 }
 
 bool Shows(std::string_view button, TypeOfSkin kind, std::string_view id) {
@@ -142,7 +130,7 @@ TEST(Skins, EachKindIsBoughtPreviewedAndWornOnStageAndKeptAfterARelaunch) {
   EXPECT_EQ(record.allSkinDatas.at("BFFrost").AdsWatched, 0);
 
   // The middle character, which takes coins as well as ads.
-  Press(song, &Screen().GetTab(TypeOfSkin::GF)->m_tabButton->Object());
+  song.Touch(&Screen().GetTab(TypeOfSkin::GF)->m_tabButton->Object());
   EXPECT_TRUE(Shows("editorBinding_GetSkinWatchAds", TypeOfSkin::GF, "GFMoon"));
   Press(song, TypeOfSkin::GF, "GFMoon", "editorBinding_GetSkinBuy");
   Press(song, TypeOfSkin::GF, "GFMoon", "editorBinding_UseSkin");
@@ -151,7 +139,7 @@ TEST(Skins, EachKindIsBoughtPreviewedAndWornOnStageAndKeptAfterARelaunch) {
   EXPECT_EQ(Wearing(*previews.m_GFSkin), owl);
 
   // The arrows, and then a price that is out of reach.
-  Press(song, &Screen().GetTab(TypeOfSkin::Arrow)->m_tabButton->Object());
+  song.Touch(&Screen().GetTab(TypeOfSkin::Arrow)->m_tabButton->Object());
   Press(song, TypeOfSkin::Arrow, "Arrow01", "editorBinding_GetSkinBuy");
   Press(song, TypeOfSkin::Arrow, "Arrow01", "editorBinding_UseSkin");
   EXPECT_EQ(record.currentArrowSkinID, "Arrow01");

@@ -174,19 +174,22 @@ void Song::Type(std::string_view text) {
   Frame(m_frameLength);
 }
 
-void Song::PressOnCard(std::string_view title, std::string_view button) {
+void Song::Touch(SceneObject* object) {
+  ASSERT_NE(object, nullptr);
   const auto visible = ui::VisibleObjects();
-  for (const ui::VisibleObject& shown : visible) {
+  const auto found = std::ranges::find(visible, object, &ui::VisibleObject::object);
+  ASSERT_NE(found, visible.end()) << object->Name() << " is not shown";
+  InputFeed::Current().Press({InputFeed::Source::Kind::Finger, 0}, found->rect.Center());
+  Frame(m_frameLength);
+  InputFeed::Current().Release({InputFeed::Source::Kind::Finger, 0});
+  Frame(m_frameLength);
+}
+
+void Song::PressOnCard(std::string_view title, std::string_view button) {
+  for (const ui::VisibleObject& shown : ui::VisibleObjects()) {
     const auto* text = shown.object->Get<ui::Text>();
-    if (shown.object->Name() != "Title" || !text || text->GetText() != title) continue;
-    SceneObject* pressed = shown.object->Parent()->Find("Buttons/" + std::string(button));
-    const auto found = std::ranges::find(visible, pressed, &ui::VisibleObject::object);
-    ASSERT_TRUE(pressed && found != visible.end()) << button << " is not shown on " << title;
-    InputFeed::Current().Press({InputFeed::Source::Kind::Finger, 0}, found->rect.Center());
-    Frame(m_frameLength);
-    InputFeed::Current().Release({InputFeed::Source::Kind::Finger, 0});
-    Frame(m_frameLength);
-    return;
+    if (shown.object->Name() == "Title" && text && text->GetText() == title)
+      return Touch(shown.object->Parent()->Find("Buttons/" + std::string(button)));
   }
   FAIL() << "no card of " << title;
 }

@@ -13,6 +13,7 @@
 
 namespace lumo {
 
+class SceneObject;
 class UIGameplay;
 struct LumoUserData;
 
@@ -79,6 +80,8 @@ class Song {
   /// Presses each of the player's notes on time, and holds it to its end.
   void PlayPerfectly();
   void Click(std::string_view button);
+  /// Touches the object where it shows, and lets go.
+  void Touch(SceneObject* object);
   /// Taps a start button ("EditorBinding_PlayBtn", ...) on the menu's card of that song.
   void PressOnCard(std::string_view title, std::string_view button);
   /// Typed into the focused field, in the next frame.
