@@ -224,9 +224,9 @@ class Monkey {
   }
 
   /// The buttons that lead towards the menu, by a part of their names.
-  static constexpr std::array<std::string_view, 7> kWaysOut{
-      "Close",       "NoThanks",           "Home",        "EditorBinding_OK",
-      "PvPContinue", "StartCountDownSong", "ReturnToHome"};
+  static constexpr std::array<std::string_view, 8> kWaysOut{
+      "Close",       "NoThanks",           "Home",         "EditorBinding_OK",
+      "PvPContinue", "StartCountDownSong", "ReturnToHome", "OnCancel"};
 
   /// Taps a button that leads towards the menu.
   bool ClickWanted() {
