@@ -107,7 +107,7 @@ class Monkey {
 
   void Note(std::string what) {
     // Only the latest actions help to read a failure.
-    if (m_trail.size() > 60) m_trail.erase(m_trail.begin());
+    if (m_trail.size() > 80) m_trail.erase(m_trail.begin());
     m_trail.push_back(fmt::format("{:.1f}:{}", m_elapsed, what));
   }
 
@@ -137,6 +137,14 @@ class Monkey {
       Relaunch();
     }
     Step(Uniform(0.05, roll >= 95 ? 6.0 : 1.0));
+    NoteScreens();
+  }
+
+  void NoteScreens() {
+    std::string screens = m_driver.State()["screens"].Dump();
+    if (screens == m_screens) return;
+    m_screens = std::move(screens);
+    Note(m_screens);
   }
 
   void TapWidget() {
@@ -279,6 +287,7 @@ class Monkey {
   int m_faultsSeen = 0;
   std::vector<std::string> m_problems;
   std::vector<std::string> m_trail;
+  std::string m_screens;
 };
 
 TEST(Monkey, RandomPlayNeverFaultsAndAlwaysFindsTheMenu) {
