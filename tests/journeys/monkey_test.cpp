@@ -225,6 +225,7 @@ class Monkey {
     CheckFaults();
     m_driver.Relaunch(later, kill ? Driver::Exit::Kill : Driver::Exit::Quit);
     m_paused = false;
+    m_faultsSeen = 0;  // Each run counts its own.
   }
 
   void ReleaseAll() {
