@@ -48,7 +48,10 @@ day() {
 # The stored record as the store's own text; empty if there is none. Like the game, the reader
 # rolls back a transaction that a kill left unfinished.
 stored() {
-  [ -f "$data/preferences.db" ] || return 0
+  if [ ! -f "$data/preferences.db" ]; then
+    echo
+    return
+  fi
   sqlite3 -json "$data/preferences.db" \
     "select value from preferences where key = 'StorageData'" |
     tr -d '\n' | sed 's/^\[{"value":\(.*\)}\]$/\1/'
