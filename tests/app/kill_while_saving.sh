@@ -58,12 +58,25 @@ stored() {
   echo
 }
 
+query() {
+  [ -f "$data/preferences.db" ] || return 0
+  sqlite3 "$data/preferences.db" "select $1 from preferences where key = 'StorageData'"
+}
+
+# Whether the stored record is whole, and at least as far on as it was at the launch.
+progress() {
+  query "json_valid(value) and json_extract(value, '$.lastLogin') >= '${since%|*}' and
+    json_extract(value, '$.totalDaysPlayed') >= ${since#*|}"
+}
+
 kill=0
 while [ "$kill" -lt "$kills" ]; do
   kill=$((kill + 1))
   # Now and then a song is cached afresh, so that some kills land while it is written.
   if [ $((kill % 3)) -eq 0 ]; then rm -f "$data"/level_* "$data"/mp3_*; fi
   stored >"$work/allowed"
+  since=$(query "json_extract(value, '$.lastLogin') || '|' || json_extract(value, '$.totalDaysPlayed')")
+  since=${since:-|0}
 
   commands $((seed + kill)) | "$drive" --assets "$assets" --data-dir "$data" --offline \
     --now "$(day "$kill")" >"$work/out" 2>/dev/null &
@@ -77,7 +90,11 @@ while [ "$kill" -lt "$kills" ]; do
   sed -n 's/^{"ok":true,"value":\(.*\)}$/\1/p' "$work/out" >>"$work/allowed"
   found=$(stored)
   [ -n "$found" ] || [ -z "$(head -n 1 "$work/allowed")" ] || fail "the stored record is gone"
-  grep -qxF -- "$found" "$work/allowed" || fail "the stored record was never saved: $(printf '%s' "$found" | head -c 300)"
+  # The record is stored as the run goes to the background, and reported only at the next read;
+  # one stored in between must be whole, and no older than the one before.
+  if [ -n "$found" ] && ! grep -qxF -- "$found" "$work/allowed" && [ "$(progress)" != 1 ]; then
+    fail "the stored record was never saved: $(printf '%s' "$found" | head -c 300)"
+  fi
   if ls "$data" | grep -q damaged; then fail "the preferences were set aside as damaged"; fi
 
   for stamp in "$data"/*ver; do
