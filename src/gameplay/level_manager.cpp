@@ -69,6 +69,9 @@ bool LevelManager::IsAppOpenWindowOver() const {
 
 Routine LevelManager::OpenMainMenu() {
   co_await WaitUntil([this] { return IsAppOpenWindowOver(); });
+  // Closing the search on the loading screen opens the menu early, and by now the player may be
+  // in a song; the menu must not come up over it.
+  if (!GUIManager::instance()->IsShowed(GUIName::GUI_UILoadingHandler)) co_return;
   GUIManager::instance()->HideGUI(GUIName::GUI_UILoadingHandler);
   GUIManager::instance()->ShowGUI(GUIName::GUI_UIMainMenuHandler);
 }

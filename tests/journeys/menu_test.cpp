@@ -181,6 +181,24 @@ TEST(Menu, WithoutCoinsOrAnAdTheSongStaysLocked) {
   EXPECT_TRUE(Song::IsShown(GUI_UIMainMenuHandler));
 }
 
+TEST(Menu, ClosingTheSearchOnTheLoadingScreenLetsASongStartWithoutTheMenuOverIt) {
+  Song song({Tap(LaneKey::Left, 1)}, Returning());
+  // The search is closed once the songs have loaded, while the start-up ad may still come.
+  ASSERT_TRUE(song.StepUntil([] { return TSystem::instance()->isLoadingDone; }, 5));
+  ASSERT_TRUE(song.StepUntil([] { return !Visible("EditorBinding_Close").empty(); }, 5));
+  ASSERT_TRUE(Song::IsShown(GUI_UILoadingHandler));
+  song.Click("EditorBinding_Close");
+  ASSERT_TRUE(Reaches(song, GUI_UIMainMenuHandler, 2));
+  ASSERT_TRUE(song.StepUntil([] { return !Visible("EditorBinding_PlayBtn").empty(); }, 5));
+  song.Step(0.5);
+  song.Click("EditorBinding_PlayBtn");
+  ASSERT_TRUE(song.StepUntil([] { return Song::IsShown(GUI_UIGameplayHandler); }, 5));
+  // Past the moment at which the menu would have opened, had the loading screen been left alone.
+  song.Step(10);
+  EXPECT_TRUE(Song::IsShown(GUI_UIGameplayHandler));
+  EXPECT_FALSE(Song::IsShown(GUI_UIMainMenuHandler));
+}
+
 TEST(Menu, SettingsOpenOverTheMenu) {
   Song song({Tap(LaneKey::Left, 1)}, Returning());
   ASSERT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
