@@ -5,6 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/log.h"
 #include "engine/object/scene_object.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -51,7 +52,7 @@ void LedLight::KeepOriginalAlpha() {
   }
   CloneMaterials(meshRenderers);
   std::set<const Material*> seen;
-  for (const Ref<SpriteRenderer>& mesh : meshRenderers) {
+  for (const Ref<MeshRenderer>& mesh : meshRenderers) {
     if (mesh && mesh->material && seen.insert(mesh->material.get()).second) {
       m_meshes.emplace_back(mesh, AlphaOf(*mesh->material));
     }

@@ -10,6 +10,7 @@
 
 namespace lumo {
 
+class MeshRenderer;
 class ParticleSystem;
 class SpriteRenderer;
 
@@ -35,7 +36,7 @@ class LedLight final : public Component {
 
   std::vector<Ref<SpriteRenderer>> spriteRenderers;
   /// Lit through their material's colour.
-  std::vector<Ref<SpriteRenderer>> meshRenderers;
+  std::vector<Ref<MeshRenderer>> meshRenderers;
   std::vector<Ref<ParticleSystem>> particleSystemRenderers;
   LedLightType lightType = LedLightType::BottomLeft;
 
@@ -52,7 +53,7 @@ class LedLight final : public Component {
 
   std::map<const SpriteRenderer*, float> m_sprites;
   /// The first renderer that uses each material, and the material's alpha.
-  std::vector<std::pair<Ref<SpriteRenderer>, float>> m_meshes;
+  std::vector<std::pair<Ref<MeshRenderer>, float>> m_meshes;
   std::vector<std::pair<Ref<ParticleSystem>, float>> m_particles;
   bool m_recorded = false;
 };

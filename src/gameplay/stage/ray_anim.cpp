@@ -5,7 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/random.h"
 #include "engine/object/scene_object.h"
-#include "engine/render/renderer.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace lumo {
 namespace {
@@ -23,7 +23,7 @@ Vec3 Wrapped(Vec3 degrees) {
 
 void RayAnim::OnStart() {
   Sweep();
-  if (!rd) rd = Object().Get<Renderer>();
+  if (!rd) rd = Object().Get<MeshRenderer>();
 }
 
 void RayAnim::Sweep() {

@@ -7,13 +7,13 @@
 
 namespace lumo {
 
-class Renderer;
+class MeshRenderer;
 
 class RayAnim final : public Component {
  public:
   static constexpr float kSweep = 2;
 
-  Ref<Renderer> rd;
+  Ref<MeshRenderer> rd;
   unsigned count = 0;
   unsigned max = 50;
 

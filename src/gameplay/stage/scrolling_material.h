@@ -25,7 +25,7 @@ class ScrollingMaterial final : public Component {
 class EnviromentTile final : public Component {
  public:
   int tileIndex = 0;
-  Ref<class SpriteRenderer> mainMeshRenderer;
+  Ref<class MeshRenderer> mainMeshRenderer;
 
   void InitData(int index) { tileIndex = index; }
 };

@@ -3,6 +3,7 @@
 #include "engine/object/scene_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
 #include "gameplay/stage/led_light.h"
 #include "gameplay/stage/light_bottom_position_by_resolution_ratio.h"
 #include "gameplay/stage/ray_anim.h"
@@ -30,6 +31,14 @@ constexpr float kLedX = 9.55f;
 constexpr int kLeds = 11;
 
 MaterialPtr Additive(Color color) { return Material::Create(Blend::Additive, color); }
+
+/// A quad that shows the art at `size`, behind the stage's lights.
+MeshRenderer& AddMesh(SceneObject& parent, std::string_view sprite, Vec2 size, Vec2 position) {
+  auto& mesh = Place(parent, std::string(sprite), {position, 0}).Add<MeshRenderer>();
+  mesh.SetSprite(Sprites::Get(sprite), size);
+  mesh.sortingOrder = kDressingOrder;
+  return mesh;
+}
 
 /// Two rows of bars that grow up from the bottom edge, low bands in the middle, mirrored.
 void AddSpectrumBars(SceneObject& play) {
@@ -91,8 +100,7 @@ void AddLedStrips(SceneObject& play) {
   for (const float side : {-1.0f, 1.0f}) {
     auto& led = Place(play, "LED strip", {side * kLedX, 0, 0}).Add<LedLight>();
     led.lightType = side < 0 ? LedLightType::InsideWalk : LedLightType::OutSideWalk;
-    SpriteRenderer& rail = AddSprite(led.Object(), "play/solid", kDressingOrder, {0, 13});
-    rail.size = Vec2(0.12f, 26);
+    MeshRenderer& rail = AddMesh(led.Object(), "play/solid", Vec2(0.12f, 26), {0, 13});
     rail.material = Additive(kit::kGold.WithAlpha(0.35f));
     led.meshRenderers.emplace_back(rail);
     for (int i = 0; i < kLeds; ++i) {
@@ -111,8 +119,7 @@ void AddBeams(SceneObject& scenery) {
   for (const float side : {-1.0f, 1.0f}) {
     SceneObject& pivot = Place(scenery, "Beam", {side * 6, 31, 0});
     pivot.GetTransform().SetLocalEuler({0, 0, side * 20});
-    SpriteRenderer& beam = AddSprite(pivot, "play/beam", kDressingOrder, {0, -12});
-    beam.size = Vec2(2.4f, 24);
+    MeshRenderer& beam = AddMesh(pivot, "play/beam", Vec2(2.4f, 24), {0, -12});
     beam.color = kit::kCream.WithAlpha(0.14f);
     beam.material = Additive(kWhite);
     pivot.Add<RayAnim>().rd = beam;

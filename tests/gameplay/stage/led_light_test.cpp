@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/scene_object.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/bare_scene.h"
@@ -14,7 +16,7 @@ namespace {
 struct Group {
   LedLight& led;
   SpriteRenderer& sprite;
-  std::vector<SpriteRenderer*> meshes;
+  std::vector<MeshRenderer*> meshes;
   ParticleSystem& particles;
 
   Group(BareScene& scene, const MaterialPtr& shared, const MaterialPtr& tinted)
@@ -24,7 +26,8 @@ struct Group {
     sprite.color.a = 0.8f;
     led.spriteRenderers.emplace_back(sprite);
     for (int i = 0; i < 3; ++i) {
-      SpriteRenderer& mesh = led.Object().AddChild("Strip").Add<SpriteRenderer>();
+      MeshRenderer& mesh = led.Object().AddChild("Strip").Add<MeshRenderer>();
+      mesh.SetSprite(Sprite::FromTexture(std::make_shared<Texture>(Bitmap(Size(4)))), {1, 1});
       mesh.material = shared;
       meshes.push_back(&mesh);
       led.meshRenderers.emplace_back(mesh);
@@ -33,6 +36,15 @@ struct Group {
     led.particleSystemRenderers.emplace_back(particles);
   }
   float MeshAlpha(int i) const { return meshes[static_cast<size_t>(i)]->material->GetColor().a; }
+  /// The alpha that a mesh is drawn with, or nothing when it draws nothing.
+  std::optional<int> DrawnAlpha(int i) const {
+    DrawList list;
+    list.Reset({100, 100});
+    list.SetView(glm::translate(Mat4(1), Vec3(50, 50, 0)));
+    meshes[static_cast<size_t>(i)]->Draw(list);
+    if (list.Vertices().empty()) return std::nullopt;
+    return list.Vertices().front().color.a;
+  }
   float ParticleAlpha() const { return particles.material->GetColor(Material::kTintColor).a; }
 };
 
@@ -50,6 +62,8 @@ TEST_F(LedLights, AGroupFadesOnItsOwnCopiesOfSharedMaterials) {
   EXPECT_EQ(first.sprite.color.a, 0);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(first.MeshAlpha(i), 0);
   EXPECT_EQ(first.meshes[0]->material, first.meshes[2]->material);
+  EXPECT_EQ(first.DrawnAlpha(1), std::nullopt);
+  EXPECT_EQ(second.DrawnAlpha(1), Pixel::From(kWhite.WithAlpha(0.6f)).a);
   EXPECT_EQ(first.ParticleAlpha(), 0);
   // The other group, and the asset itself, keep what was authored.
   EXPECT_EQ(second.MeshAlpha(1), 0.6f);
@@ -66,6 +80,8 @@ TEST_F(LedLights, AFadeInOfAnUntouchedGroupEndsAtTheAuthoredAlphas) {
   scene.Step(0.3);
   EXPECT_FLOAT_EQ(first.sprite.color.a, 0.8f);
   for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(first.MeshAlpha(i), 0.6f);
+  // The meshes that took no entry of their own follow through the shared copy.
+  EXPECT_EQ(first.DrawnAlpha(2), Pixel::From(kWhite.WithAlpha(0.6f)).a);
   EXPECT_FLOAT_EQ(first.ParticleAlpha(), 0.4f);
 
   first.led.SetFadeOutLight(0.2f);
