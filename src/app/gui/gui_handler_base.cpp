@@ -64,6 +64,7 @@ bool GUIHandlerBase::Show(const GUIParams& params) {
   }
   if (status == GUIStatus::Showing || status == GUIStatus::Showed) return true;
 
+  Log::Detail("Shows {}", guiName);
   m_destruction.Stop();
   if (status == GUIStatus::Hiding || guiAnimType != GUIAnimationType::None) {
     StartTransition(GUIStatus::Showing, ShowRoutine(params));
