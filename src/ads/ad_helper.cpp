@@ -1,5 +1,6 @@
 #include "ads/ad_helper.h"
 
+#include "ads/ad_tracking_event_const.h"
 #include "ads/ads_iron_source.h"
 #include "ads/google_mobile_ads_manager.h"
 #include "analytics/analytic_service.h"
@@ -17,6 +18,8 @@
 
 namespace lumo {
 namespace {
+
+using E = AdTrackingEventConst;
 
 EventParams InterstitialSet() {
   return {{"connection", GameTrackingGlobalVariables::connection},
@@ -92,20 +95,23 @@ void AdHelper::Initialize() {
 }
 
 bool AdHelper::IsOnline() const {
-  const auto monitor = InternetConnectionHandler::instance();
+  const auto monitor = m_internetConnectionHandlerRef ? m_internetConnectionHandlerRef
+                                                      : InternetConnectionHandler::instance();
   return monitor && monitor->CurrentAssumedInternetConnectionStatus();
 }
 
 Routine AdHelper::InitializeRoutine() {
   if (!adsProvidersMap.empty()) co_return;
-  co_await WaitUntil([this] { return IsOnline(); });
+  co_await WaitUntil([] {
+    const auto monitor = InternetConnectionHandler::instance();
+    return monitor && monitor->CurrentAssumedInternetConnectionStatus();
+  });
   isInitDone = true;
   if (std::ranges::find(adsProviders, AdsIronSource::NAME) != adsProviders.end()) {
     adsProvidersMap[AdsIronSource::NAME] = std::make_unique<AdsIronSource>(adMetaData);
   }
-  if (const auto banner = GoogleMobileAdsManager::Instance()) {
-    banner->Initialize(m_collapsibleAdUnitID);
-  }
+  if (!m_mobileAdsManagerRef) m_mobileAdsManagerRef = GoogleMobileAdsManager::Instance();
+  if (m_mobileAdsManagerRef) m_mobileAdsManagerRef->Initialize(m_collapsibleAdUnitID);
   nInitializedAdsProviders = 0;
   std::vector<std::pair<AdsProvider*, std::string>> starts;
   for (const auto& [name, provider] : adsProvidersMap) {
@@ -127,11 +133,9 @@ Routine AdHelper::InitializeRoutine() {
   for (auto& [provider, settings] : starts) StartRoutine(provider->Initialize(settings));
 
   if (m_isBannerEnabled) {
-    co_await WaitUntil([] {
-      const auto banner = GoogleMobileAdsManager::Instance();
-      return !banner || banner->IsInitDone();
-    });
-    if (const auto banner = GoogleMobileAdsManager::Instance()) banner->LoadBannerAd();
+    co_await WaitUntil(
+        [this] { return !m_mobileAdsManagerRef || m_mobileAdsManagerRef->IsInitDone(); });
+    if (m_mobileAdsManagerRef) m_mobileAdsManagerRef->LoadBannerAd();
   }
   OnRewardedVideoAvailabilityChanged(false);
 }
@@ -219,7 +223,7 @@ void AdHelper::ShowInterstitial(Action successCallback, Action failCallback,
   if (!isInitDone) return Run(failCallback);
   Log::Info("Ads - Trigger interstitial");
   isInterstitialShowed = true;
-  Send("FullAds_Show_Enter", InterstitialSet());
+  Send(E::fullads_show_enter, InterstitialSet());
   if (!isInterstitialEnabled) return Run(successCallback);
 
   const auto open = [](double since, int32_t window) {
@@ -231,13 +235,13 @@ void AdHelper::ShowInterstitial(Action successCallback, Action failCallback,
     if (++interstitialSessionCount < maxSessionBetweenInterstitial) {
       Log::Info("Ads - Trigger break interval rules");
       Run(successCallback);
-      Send("fullads_skip_with_condition", InterstitialSet());
+      Send(E::fullads_skip_with_condition, InterstitialSet());
       return;
     }
   }
   interstitialSessionCount = 0;
-  Send("fullads_show_ready", InterstitialSet());
-  Send("FullAds_Game_Ready", InterstitialSet());
+  Send(E::fullads_show_ready, InterstitialSet());
+  Send(E::fullads_game_ready, InterstitialSet());
 
   // A request still in hand ends as failed: only the newest one is followed.
   if (m_interstitialPending) SettleInterstitial(false);
@@ -246,25 +250,25 @@ void AdHelper::ShowInterstitial(Action successCallback, Action failCallback,
   onInterstitialWatched = std::move(successCallback);
 
   if (IsInterstitialCached()) {
-    Send("fullads_click", InterstitialSet());
+    Send(E::fullads_show_click, InterstitialSet());
     Count([](UserPropertiesTracker& tracker) { tracker.AddInterstitialClickCount(); });
     iInterstitalProvider = 0;
     m_interstitialPending = true;
     m_interstitialOnScreen = false;
     if (const auto timer = TimeInAnalyticEvents::Instance()) timer->OnCallShowIs();
     interstitialProviders.front()->ShowInterstitial();
-    Send("fullads_user_all_show", InterstitialSet());
+    Send(E::fullads_user_all_show, InterstitialSet());
     // A provider that neither showed nor reported a failure has refused the show.
     if (m_interstitialPending && !m_interstitialOnScreen) SettleInterstitial(false);
     return;
   }
   if (!interstitialProviders.empty() && IsOnline()) {
     interstitialProviders.front()->RequestInterstitial(false);
-    Send("fullads_request", InterstitialSet());
+    Send(E::fullads_request, InterstitialSet());
   }
   Log::Info("Ads - There is no interstitial provider");
   SettleInterstitial(false);
-  Send("fullads_show_not_available", InterstitialSet());
+  Send(E::fullads_show_not_available, InterstitialSet());
 }
 
 void AdHelper::SettleInterstitial(bool watched) {
@@ -309,13 +313,13 @@ bool AdHelper::IsAdsProviderInitialized(const std::string& name) const {
 
 void AdHelper::OnInterstitialRequest() {
   Log::Info("Ads - OnInterstitialRequest");
-  Send("fullads_request", InterstitialSet());
+  Send(E::fullads_request, InterstitialSet());
 }
 
 void AdHelper::OnInterstitialRequestFailed() {
   EventParams params = InterstitialSet();
   params.Set("Error", std::string("none"));
-  Send("fullads_request_failed", std::move(params));
+  Send(E::fullads_request_failed, std::move(params));
   // A show that the network could not start leaves nothing to wait for.
   if (m_interstitialPending && !m_interstitialOnScreen) SettleInterstitial(false);
 }
@@ -323,7 +327,7 @@ void AdHelper::OnInterstitialRequestFailed() {
 void AdHelper::OnInterstitialRequestSuccess() {
   Log::Info("Ads - OnInterstitialRequestSuccess");
   lastISRequestTime = Time::Real();
-  Send("fullads_request_success", InterstitialSet());
+  Send(E::fullads_request_success, InterstitialSet());
 }
 
 void AdHelper::OnInterstitialShowSuccess() {
@@ -331,19 +335,21 @@ void AdHelper::OnInterstitialShowSuccess() {
   m_interstitialOnScreen = true;
   if (FTUETracking* funnel = Funnel())
     funnel->InterstitialShow(FTUETrackingGlobalVariables::location);
+  TimeOutIntertitialRoutine.Stop();
   IsOpeningIntertitial = false;
   Run(onInterstitialShowed);
   onShowIs.Emit();
-  Send("fullads_show", InterstitialSet());
+  Send(E::fullads_show_success, InterstitialSet());
   Count([](UserPropertiesTracker& tracker) { tracker.AddInterstitialShowCount(); });
 }
 
 void AdHelper::OnInterstitialShowFailed(int code) {
   Log::Info("Ads - OnInterstitialShowFailed");
+  TimeOutIntertitialRoutine.Stop();
   IsOpeningIntertitial = false;
   EventParams params = InterstitialSet();
   params.Set("error_code", code);
-  Send("fullads_show_failed", std::move(params));
+  Send(E::fullads_show_failed, std::move(params));
   if (m_interstitialPending) SettleInterstitial(false);
 }
 
@@ -353,17 +359,40 @@ void AdHelper::OnInterstitialClosed() {
   if (FTUETracking* funnel = Funnel()) {
     funnel->InterstitialFinish(FTUETrackingGlobalVariables::location);
   }
+  TimeOutIntertitialRoutine.Stop();
   interstitialShownTime = Time::Real();
   if (iInterstitalProvider >= 0 &&
       iInterstitalProvider < static_cast<int>(interstitialProviders.size())) {
     EventParams params = InterstitialSet();
     params.Set("ClickType", ConvertTypeClick(clickShowAdsType));
-    Send("fullads_finish", std::move(params));
+    Send(E::fullads_show_finish, std::move(params));
     Count([](UserPropertiesTracker& tracker) { tracker.AddInterstitialFinishCount(); });
   }
   if (m_interstitialPending) SettleInterstitial(true);
   Run(onInterstitialClosed);
   onCloseIS.Emit();
+}
+
+Routine AdHelper::TimeOutIntertitial() {
+  while (true) {
+    co_await Seconds(3);
+    ++indexIntertitialAdsRetry;
+    iInterstitalProvider = 0;
+    try {
+      if (!interstitialProviders.empty()) interstitialProviders.front()->ShowInterstitial();
+    } catch (const std::exception& error) {
+      Log::Error("Ads - Showing the interstitial again failed: {}", error.what());
+      SettleInterstitial(false);
+      co_return;
+    }
+    if (indexIntertitialAdsRetry <= NumberRetryIntertitial) continue;
+    if (IsInterstitialCached()) Send(E::fullads_show_expired, InterstitialSet());
+    Send(E::fullads_show_notready, InterstitialSet());
+    IsOpeningIntertitial = false;
+    indexIntertitialAdsRetry = 0;
+    SettleInterstitial(false);
+    co_return;
+  }
 }
 
 void AdHelper::OnInterstitialRewareded() {
@@ -373,7 +402,7 @@ void AdHelper::OnInterstitialRewareded() {
 
 void AdHelper::OnInterstitialClicked() {
   Log::Info("Ads - OnInterstitialClicked");
-  Send("fullads_click", InterstitialSet());
+  Send(E::fullads_show_click, InterstitialSet());
   Count([](UserPropertiesTracker& tracker) { tracker.AddInterstitialClickCount(); });
   if (FTUETracking* funnel = Funnel()) {
     funnel->InterstitialClick(FTUETrackingGlobalVariables::location);
@@ -385,14 +414,14 @@ void AdHelper::OnInterstitialClicked() {
 void AdHelper::ShowRewardVideo(RewardType type, Action onWatched, Action onFailed,
                                Action onClosed) {
   if (!isInitDone) return Run(onFailed);
-  Send("videoads_show_enter", RewardedSet());
+  Send(E::videoads_show_enter, RewardedSet());
   if (!isRewardedVideoEnabled) {
     Run(onWatched);
     Run(onClosed);
     return;
   }
   clickShowAdsType = ClickShowAdsType::RewardVideoAds;
-  Send("videoads_click", RewardedSet());
+  Send(E::videoads_show_click, RewardedSet());
   Count([](UserPropertiesTracker& tracker) { tracker.AddRewardVideoClickCount(); });
   if (openingRewardVideo) return;
   onRewardVideoFailed = onFailed;
@@ -402,11 +431,11 @@ void AdHelper::ShowRewardVideo(RewardType type, Action onWatched, Action onFaile
   isFinishWatchingVideo = false;
   if (rewardVideoProviders.empty()) {
     Log::Info("Ads - There is no rewarded video provider");
-    Send("videoads_show_not_available", RewardedSet());
+    Send(E::videoads_show_not_available, RewardedSet());
     Run(onFailed);
     return;
   }
-  Send("VideoAds_Request", RewardedSet());
+  Send(E::videoads_request, RewardedSet());
   openingRewardVideo = true;
   Log::Info("Ads - Opening rewarded video from {}", rewardVideoProviders.front()->Name());
   iRewardVideoProvider = 0;
@@ -429,7 +458,7 @@ Routine AdHelper::RewardTimeOut(int tag) {
   Log::Info("Ads - Loading rewarded video time out {}", tag);
   EventParams params = RewardedSet();
   params.Set("Error", std::string("Time out"));
-  Send("VideoAds_Request_Failed", std::move(params));
+  Send(E::videoads_request_failed, std::move(params));
   openingRewardVideo = false;
 }
 
@@ -444,7 +473,7 @@ void AdHelper::OnRewardVideoOpened() {
   StopRewardTimeOut();
   EventParams params = RewardedSet();
   params.Set("ClickType", ConvertTypeClick(clickShowAdsType));
-  Send("videoads_show", std::move(params));
+  Send(E::videoads_show_success, std::move(params));
   Count([](UserPropertiesTracker& tracker) { tracker.AddRewardVideoShowCount(); });
   Once(onRewardVideosShowed);
   onShowRv.Emit();
@@ -464,7 +493,7 @@ void AdHelper::OnRewardVideoWatched() {
   onWatchedRV.Emit();
   EventParams params = RewardedSet();
   params.Set("ClickType", ConvertTypeClick(clickShowAdsType));
-  Send("videoads_finish", std::move(params));
+  Send(E::videoads_show_finish, std::move(params));
   Count([](UserPropertiesTracker& tracker) { tracker.AddRewardVideoFinishCount(); });
 }
 
@@ -479,12 +508,12 @@ void AdHelper::OnRewardVideoClosed() {
     OnRewardVideoWatched();
     Once(onRewardVideoWatched);
   } else {
-    Send("VideoAds_Cancel", RewardedSet());
+    Send(E::videoads_cancel, RewardedSet());
     openingRewardVideo = false;
     Once(onRewardVideoFailed);
   }
   Once(onRewardVideoClosed);
-  if (!isVideoAdsFinished && elapsed < videoAdsTimeLimit) Send("VideoAds_Cancel", RewardedSet());
+  if (!isVideoAdsFinished && elapsed < videoAdsTimeLimit) Send(E::videoads_cancel, RewardedSet());
   rewardVideoShownTime = Time::Real();
   onCloseRV.Emit();
 }
@@ -503,8 +532,8 @@ void AdHelper::OnRewardedVideoAvailabilityChanged(bool available) {
 
 void AdHelper::EventVideoAds_AvailabilityChanged(bool available) {
   if (!available) return;
-  Send("videoads_show_ready", RewardedSet());
-  Send("VideoAds_Request_Success", RewardedSet());
+  Send(E::videoads_show_ready, RewardedSet());
+  Send(E::videoads_request_success, RewardedSet());
 }
 
 Routine AdHelper::RewardedVideoPoll() {
@@ -520,14 +549,14 @@ Routine AdHelper::RewardedVideoPoll() {
 
 void AdHelper::OnRewardedVideoAdStarted() {
   Log::Info("Ads - OnRewardedVideoAdStarted");
-  Send("VideoAds_Started", RewardedSet());
+  Send(E::videoads_show_start, RewardedSet());
 }
 
 void AdHelper::OnRewardedVideoAdEnded() {
   Log::Info("Ads - OnRewardedVideoAdEnded");
   StopRewardTimeOut();
   isVideoAdsFinished = true;
-  Send("videoads_show_end", RewardedSet());
+  Send(E::videoads_show_end, RewardedSet());
 }
 
 void AdHelper::OnRewardedVideoAdShowFailed(int) {
@@ -544,17 +573,17 @@ void AdHelper::OnRewardedVideoAdShowFailed(int) {
   iRewardVideoProvider = 0;
 }
 
-void AdHelper::EventVideoAds_Show_NotReady() { Send("videoads_show_notready", RewardedSet()); }
+void AdHelper::EventVideoAds_Show_NotReady() { Send(E::videoads_show_notready, RewardedSet()); }
 
 void AdHelper::OnRewardVideoClicked(const std::string& placement) {
   Log::Info("Ads - OnRewardVideoClicked");
   Preferences::SetInt("VideoAds_InAds_Click_Count",
                       Preferences::GetInt("VideoAds_InAds_Click_Count", 0) + 1);
   EventParams params;
-  if (!placement.empty()) params.Set("placement", placement);
+  if (!placement.empty()) params.Set(E::ad_placement, placement);
   params.Set("from", std::string(AdsIronSource::NAME));
   params.Set("online", Network::IsReachable());
-  Send("VideoAds_InAds_Click", std::move(params), ANALYTIC_MODULE::FIREBASE_APPSLYER);
+  Send(E::videoAds_inAds_click, std::move(params), ANALYTIC_MODULE::FIREBASE_APPSLYER);
 }
 
 // The banner.
@@ -563,6 +592,12 @@ void AdHelper::SetBannerCurrentlyVisible(bool visible) {
   if (m_isBannerShown == visible) return;
   m_isBannerShown = visible;
   sig_onBannerDisplayStatusChanged.Emit(visible);
+}
+
+Routine AdHelper::ShowBannerWhenReady() {
+  if (!m_isBannerEnabled) co_return;
+  co_await WaitUntil([this] { return IsBannerReady(); });
+  ShowBannerAds();
 }
 
 void AdHelper::ShowBannerAds() {
@@ -603,7 +638,9 @@ void AdHelper::DestroyBannerAds() {
 }
 
 void AdHelper::DestroyCollapsibleBannerAds() {
-  if (const auto banner = GoogleMobileAdsManager::Instance()) banner->DestroyBannerView();
+  const auto banner =
+      m_mobileAdsManagerRef ? m_mobileAdsManagerRef : GoogleMobileAdsManager::Instance();
+  if (banner) banner->DestroyBannerView();
 }
 
 bool AdHelper::IsBannerReady() const {
@@ -627,13 +664,13 @@ void AdHelper::OnConnectivityChanged(bool i_isConnectionAvailable) {
 }
 
 void AdHelper::OnBannerAdLoaded() {
-  Send("bannerads_show", RewardedSet());
+  Send(E::bannerads_show, RewardedSet());
   Count([](UserPropertiesTracker& tracker) { tracker.AddBannerAdsShowCount(); });
 }
 
 void AdHelper::OnBannerAdClicked() {
   Log::Info("Ads - OnBannerAdClicked");
-  Send("bannerads_click", InterstitialSet());
+  Send(E::bannerads_click, InterstitialSet());
   Count([](UserPropertiesTracker& tracker) { tracker.AddBannerAdsClickCount(); });
   onBannerClick.Emit();
 }

@@ -16,6 +16,8 @@
 namespace lumo {
 
 class EventParams;
+class GoogleMobileAdsManager;
+class InternetConnectionHandler;
 
 enum class RewardType { Ruby = 0, Energy = 1, Continue = 2, MultiplyRewards = 3, Custom = 4 };
 enum class ClickShowAdsType { IntertitialAds = 0, RewardVideoAds = 1, NoRewardCallIntertitial = 2 };
@@ -37,6 +39,10 @@ class AdHelper : public Component {
   static Ref<AdHelper> Find() { return instance; }
 
   // Set by the scene.
+  /// The connectivity monitor whose status the ad flows test, and the collapsible banner's
+  /// manager; the scene's singletons when unset.
+  Ref<InternetConnectionHandler> m_internetConnectionHandlerRef;
+  Ref<GoogleMobileAdsManager> m_mobileAdsManagerRef;
   std::string m_collapsibleAdUnitID;
   std::vector<std::string> adsProviders{"IronSource"};
   bool isInterstitialEnabled = true;
@@ -72,6 +78,7 @@ class AdHelper : public Component {
   float videoAdsMinTime = 15;
   float delayTimeRetryBannerAds = 1.2f;
   float delayTimeRetryRV = 1;
+  float delayTimeRetryIS = 1;
 
   void Initialize();
   void InitAdsConfig();
@@ -146,6 +153,11 @@ class AdHelper : public Component {
   void OnRewardVideoClicked(const std::string& placement);
   Routine RewardedVideoPoll();
 
+  /// Shows the cached interstitial again every 3 s, up to three more times, then gives the
+  /// request up as failed. The show, failure and close events stop it.
+  Routine TimeOutIntertitial();
+  /// Shows the banner once a provider can; for builds that want it from launch.
+  Routine ShowBannerWhenReady();
   Routine BannerShowRoutine();
   void OnBannerAdLoaded();
   void OnBannerAdClicked();
@@ -173,7 +185,8 @@ class AdHelper : public Component {
   bool m_interstitialPending = false;
   bool m_interstitialOnScreen = false;
   bool IsOpeningIntertitial = false;
-  RoutineHandle TimeOutRewardAdsRoutine;
+  RoutineHandle TimeOutRewardAdsRoutine, TimeOutIntertitialRoutine;
+  int32_t indexIntertitialAdsRetry = 0;
   double videoAdsStartTime = 0;
   bool isVideoAdsFinished = false;
   double lastISRequestTime = 0;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "ads/ad_helper.h"
+#include "ads/ad_tracking_event_const.h"
 #include "ads/app_open_ad_manager.h"
 #include "analytics/analytic_service.h"
 #include "analytics/analytics_revenue_ads.h"
@@ -152,6 +153,14 @@ void AdsIronSource::Subscribe() {
     Log::Info("Ads - IronSource banner left");
     OnBannerAdLeftApplication();
   };
+  listener.bannerScreenDismissed = [this] {
+    Log::Info("Ads - IronSource banner dissmiss");
+    OnBannerAdScreenDismissed();
+  };
+  listener.bannerScreenPresented = [this] {
+    Log::Info("Ads - IronSource banner present");
+    OnBannerAdScreenPresented();
+  };
   listener.impression = [this](ImpressionRecord impression) { OnAdsImpressionSuccess(impression); };
   Mediation().SetListener(std::move(listener));
 }
@@ -263,6 +272,42 @@ void AdsIronSource::ShowbannerAds(const AdsBannerSize&, AdsBannerPosition positi
   }
 }
 
+void AdsIronSource::RequestBanner(bool thenShow) {
+  showingBanner = thenShow;
+  requestingBanner = true;
+  try {
+    // The local network has one banner size, so the fixed 350 by 100 request is its own.
+    Mediation().LoadBanner(positionBannerAds == 1);
+  } catch (const std::exception&) {
+    OnBannerAdLoadFailed();
+  }
+}
+
+void AdsIronSource::RequestRewardVideo(bool thenShow) {
+  showinRewardVideo = thenShow;
+  requestingRewardVideo = true;
+  try {
+    Mediation().ShowRewardedVideo();
+  } catch (const std::exception&) {
+    OnRewardedVideoAdShowNotReady();
+  }
+}
+
+void AdsIronSource::OnRewardedVideoStartedEvent() {
+  Log::Info("Ads - IronSource rewarded video started");
+  OnRewardedVideoAdStarted();
+}
+
+void AdsIronSource::OnRewardedVideoEndedEvent() {
+  Log::Info("Ads - IronSource rewarded video ended");
+  OnRewardedVideoAdEnded();
+}
+
+void AdsIronSource::OnInterstitialRewardedEvent() {
+  Log::Info("Ads - IronSource interstitial rewarded");
+  OnInterstitialRewareded();
+}
+
 void AdsIronSource::HideBannerAds() {
   try {
     Mediation().HideBanner();
@@ -306,7 +351,7 @@ void AdsIronSource::OnAdsImpressionSuccess(const ImpressionRecord& impression) {
                      {"country", impression.country},
                      {"value", impression.revenue ? ToText(*impression.revenue) : std::string()}};
   if (const auto analytics = AnalyticService::Instance()) {
-    analytics->FirebaseLogEvent("ad_impression", &params);
+    analytics->FirebaseLogEvent(AdTrackingEventConst::ad_impression, &params);
   }
   if (!impression.adNetwork.empty()) {
     AnalyticsRevenueAds::SendEventRealtime(ImpressionData{.adNetwork = impression.adNetwork,

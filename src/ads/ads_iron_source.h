@@ -37,6 +37,11 @@ class AdsIronSource : public AdsProvider {
   void SetUpISMetadata();
   void OnAdsImpressionSuccess(const ImpressionRecord& impression);
 
+  /// A banner of the fixed size, at the top when positionBannerAds is 1. Nothing calls it.
+  void RequestBanner(bool thenShow);
+  /// Shows a rewarded video straight away. Not the provider slot RequestRewardedVideo, and
+  /// nothing calls it.
+  void RequestRewardVideo(bool thenShow);
   bool IsInitialized() const { return initialized; }
   bool IsRequestingInterstitial() const { return requestingInterstitial; }
 
@@ -50,14 +55,21 @@ class AdsIronSource : public AdsProvider {
   void OnInterstitialReady();
   void OnInterstitialLoadFailed(int code, const std::string& description);
   void OnInterstitialShowFailedEvent(int code, const std::string& description);
+  // The network reports none of these three, so nothing subscribes them.
+  void OnRewardedVideoStartedEvent();
+  void OnRewardedVideoEndedEvent();
+  void OnInterstitialRewardedEvent();
 
   std::string APP_KEY;
   bool initialized = false;
   int nInterstitialAttempts = 0;
   bool showingInterstitial = false, requestingInterstitial = false;
+  bool showinRewardVideo = false, requestingRewardVideo = false;
+  bool showingBanner = false, requestingBanner = false;
   AdsMetaData ironsourceMetaData;
   bool isIniBannerAds = false, isInitInterstitialAds = false, isInitRewardVideoAds = false;
   bool isBannerActive = false;
+  int32_t positionBannerAds = 0;
   double lastRequestISTime = 0;
   float requestISInterval = 1;
 };

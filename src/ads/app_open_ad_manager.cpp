@@ -62,6 +62,10 @@ void AppOpenAdManager::ShowAdIfAvailable() {
             self->loadTime.reset();
             self->LoadAOA();
           },
+      .paid =
+          [](int64_t value, const std::string& currency) {
+            Log::Info("Received paid event. (currency: {}, value: {}", currency, value);
+          },
   };
   MobileAdsService::Current().ShowAppOpen(std::move(handlers));
 }

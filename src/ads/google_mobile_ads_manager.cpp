@@ -35,6 +35,16 @@ void GoogleMobileAdsManager::CreateBannerView() {
   Log::Info("Creating banner view with ad id {}", _adUnitId);
   if (m_hasBannerView) DestroyBannerView();
   Log::Info("Register ad event");
+  MobileAdsService::Current().SetBannerViewEvents({
+      .paid =
+          [](int64_t value, const std::string& currency) {
+            Log::Info("Banner view paid {} {}.", value, currency);
+          },
+      .impression = [] { Log::Info("Banner view recorded an impression."); },
+      .clicked = [] { Log::Info("Banner view was clicked."); },
+      .opened = [] { Log::Info("Banner view full screen content opened."); },
+      .closed = [] { Log::Info("Banner view full screen content closed."); },
+  });
   m_hasBannerView = true;
 }
 

@@ -12,6 +12,9 @@
 
 namespace lumo {
 
+/// A marker component for an attribution filter; it holds nothing and nothing reads it.
+class AdjustTrackingFilter : public Component {};
+
 /// Main thread only. A sink that is not ready drops what it is given: nothing is queued on the way.
 class AnalyticService : public SingletonMono<AnalyticService> {
  public:
@@ -25,6 +28,7 @@ class AnalyticService : public SingletonMono<AnalyticService> {
 
   bool isShowDebugLog = true;
   bool isEnableAnalytics = true;
+  Ref<AdjustTrackingFilter> m_adjustEventFilter;
   UserAnalyticsData userAnalyticsData;
 
   bool IsInitAppFlyerSuccess() const { return isInitAppFlyerSuccess; }
@@ -43,6 +47,9 @@ class AnalyticService : public SingletonMono<AnalyticService> {
 
   // Hooks of services that this build has no use for.
   void FacebookLogEvent(const std::string&, const EventParams*) {}
+  /// There are no purchases, so there is never a product to report.
+  template <class Product>
+  void LogAdjustIAPEvent(const Product&) {}
   void OnPushNotificationTokenRefresh(const std::string&) {}
   void OnFirebaseRemoteConfigLoaded(const std::string&) {}
   void SetShowDebugLog() {}

@@ -13,10 +13,12 @@
 namespace lumo {
 
 void AddAds(Scene& scene) {
-  scene.AddRoot("GoogleMobileAdsManager").Add<GoogleMobileAdsManager>();
+  auto& collapsible = scene.AddRoot("GoogleMobileAdsManager").Add<GoogleMobileAdsManager>();
   scene.AddRoot("AppOpenAdManager").Add<AppOpenAdManager>();
 
   auto& ads = scene.AddRoot("AdHelper").Add<AdHelper>();
+  ads.m_internetConnectionHandlerRef = InternetConnectionHandler::instance();
+  ads.m_mobileAdsManagerRef = &collapsible;
   ads.adsProviders = Settings::Strings("ads.providers", ads.adsProviders);
   ads.m_collapsibleAdUnitID = Settings::String("ads.collapsibleAdUnit");
   // Each provider's settings travel to it as the text of a document.

@@ -31,6 +31,7 @@ struct MediationListener {
   std::function<void(int code, std::string description)> rewardedShowFailed;
   std::function<void(std::string placement)> rewardedClicked;
   std::function<void()> bannerLoaded, bannerClicked, bannerLeftApplication;
+  std::function<void()> bannerScreenDismissed, bannerScreenPresented;
   std::function<void(std::string description)> bannerLoadFailed;
   std::function<void(ImpressionRecord)> impression;
 };

@@ -60,13 +60,17 @@ void LocalMobileAdsService::ShowAppOpen(AppOpenAdHandlers handlers) {
 void LocalMobileAdsService::LoadCollapsibleBanner(const std::string& adUnit, LoadDone done) {
   const AdFill fill = FillOf(adUnit);
   if (fill == AdFill::Stall) return;
-  HouseAdPresenter::Current().After(HouseAdPresenter::kLoadDelay, [fill, done = std::move(done)] {
-    if (fill == AdFill::None) return done("No fill");
-    auto& presenter = HouseAdPresenter::Current();
-    // The mediation banner keeps its place if it has one.
-    if (!presenter.BannerShown()) presenter.ShowBanner(kNetwork, false);
-    done(std::nullopt);
-  });
+  HouseAdPresenter::Current().After(HouseAdPresenter::kLoadDelay,
+                                    [this, fill, done = std::move(done)] {
+                                      if (fill == AdFill::None) return done("No fill");
+                                      auto& presenter = HouseAdPresenter::Current();
+                                      // The mediation banner keeps its place if it has one.
+                                      const bool shows = !presenter.BannerShown();
+                                      if (shows) presenter.ShowBanner(kNetwork, false);
+                                      done(std::nullopt);
+                                      if (shows && m_bannerEvents.impression)
+                                        m_bannerEvents.impression();
+                                    });
 }
 
 void LocalMobileAdsService::DestroyCollapsibleBanner() {

@@ -14,6 +14,14 @@ namespace lumo {
 struct AppOpenAdHandlers {
   std::function<void()> opened, impression, closed;
   std::function<void(std::string error)> failedToPresent;
+  std::function<void(int64_t value, std::string currency)> paid;
+};
+
+/// What the collapsible banner's view reports once it holds an ad. House ads earn nothing and
+/// cannot be opened, so the local network reports only the impression.
+struct BannerViewEvents {
+  std::function<void(int64_t value, std::string currency)> paid;
+  std::function<void()> impression, clicked, opened, closed;
 };
 
 class MobileAdsService {
@@ -31,6 +39,8 @@ class MobileAdsService {
   /// Shows the ad last loaded; it is then used up.
   virtual void ShowAppOpen(AppOpenAdHandlers handlers) = 0;
   virtual void LoadCollapsibleBanner(const std::string& adUnit, LoadDone done) = 0;
+  /// Replaces the banner view's listeners.
+  virtual void SetBannerViewEvents(BannerViewEvents events) = 0;
   virtual void DestroyCollapsibleBanner() = 0;
 };
 
@@ -48,12 +58,14 @@ class LocalMobileAdsService : public MobileAdsService {
   void LoadAppOpen(const std::string& adUnit, LoadDone done) override;
   void ShowAppOpen(AppOpenAdHandlers handlers) override;
   void LoadCollapsibleBanner(const std::string& adUnit, LoadDone done) override;
+  void SetBannerViewEvents(BannerViewEvents events) override { m_bannerEvents = std::move(events); }
   void DestroyCollapsibleBanner() override;
 
  private:
   std::optional<AdFill> m_fill;
   std::map<std::string, AdFill> m_unitFill;
   std::optional<std::string> m_loadedUnit;
+  BannerViewEvents m_bannerEvents;
   int m_appOpenLoads = 0;
 };
 

@@ -47,6 +47,8 @@ class InHouseCrossPromotionHelper : public SingletonMono<InHouseCrossPromotionHe
 
  private:
   void OnAdvertisingId(std::string identifier);
+  /// The plug-in has no failure event to attach it to.
+  void OnInitFail() {}
   void Wire(InHouseCrossPromotionProvider& provider);
 
   bool initialized = false;
