@@ -30,15 +30,15 @@ void ChannelDebug::OnFrame() {
 void ChannelDebug::OnOverlay() {
   const int w = Screen::Width(), h = Screen::Height();
   const auto box = [](int x, int y, int width, int height) {
-    return Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
-                static_cast<float>(height));
+    return Rect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                static_cast<float>(height)};
   };
   ui::Overlay::Box(box(10, 10, w - 20, 25),
                    "USE THIS TOOL TO SETUP THE COMPONENTS VARS : AUDIO CHANNEL / AUDIO SENSIBILITY "
                    "(Usually, only channels 0 => 20 are useful)");
   const int width = w / kButtons;
   for (int i = 0; i < kButtons; ++i) {
-    const Color background = i == currentChannel ? Color(1, 0, 0, 1) : kWhite;
+    const Color background = i == currentChannel ? Color{1, 0, 0, 1} : kWhite;
     if (ui::Overlay::Button(box(i * width + 12, h - 100, width, 25), fmt::format("{}", i),
                             background)) {
       currentChannel = audioChannel = i;
