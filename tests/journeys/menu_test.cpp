@@ -235,15 +235,15 @@ TEST(Menu, SearchNarrowsTheTabBySongNameAndClosingRestoresIt) {
   song.Step(1);
   song.Click("EditorBinding_Search");
   ASSERT_NE(ui::InputField::Focused(), nullptr);
-  InputFeed::Current().Type("sKANK!");
+  InputFeed::Current().Type("sKIP!");
   song.Step(0.2);
-  EXPECT_EQ(Menu().m_currentSearchText, "sKANK");
-  EXPECT_TRUE(Song::Shows("Harbor Skank"));
+  EXPECT_EQ(Menu().m_currentSearchText, "sKIP");
+  EXPECT_TRUE(Song::Shows("Harbor Skip"));
   EXPECT_FALSE(ShowsAny({"Lantern Walk", "Marsh Hoedown", "Neon Rooftops"}));
 
   for (int left = 6; left > 0; --left) InputFeed::Current().PressEditKey(EditKey::Backspace);
   song.Step(0.2);
-  EXPECT_TRUE(Song::Shows("Lantern Walk") && Song::Shows("Harbor Skank"));
+  EXPECT_TRUE(Song::Shows("Lantern Walk") && Song::Shows("Harbor Skip"));
   // Search rows keep the table's order; closing the search puts the first locked song on top.
   EXPECT_NE(Visible("Title").front().object->Parent(), CardOf("Marsh Hoedown"));
   song.Click("EditorBinding_Search");
@@ -327,9 +327,9 @@ TEST(Menu, TheWheelDotWaitsForTheFreeSpin) {
 }
 
 TEST(Menu, ASongWithoutRightsForThisVersionIsLeftOutOfTheCatalogueAndItsSearch) {
-  // Harbor Skank's rights are marked as needing a check.
+  // Harbor Skip's rights are marked as needing a check.
   std::string songs = *Assets::Text("tables/songs.csv");
-  const size_t row = songs.find("Harbor Skank");
+  const size_t row = songs.find("Harbor Skip");
   ASSERT_NE(row, std::string::npos);
   const size_t flag = songs.find(",false,", row);
   songs.replace(flag, 7, ",true,");
@@ -361,15 +361,15 @@ TEST(Menu, ASongWithoutRightsForThisVersionIsLeftOutOfTheCatalogueAndItsSearch) 
     song.Step(1);
     const LevelList& catalogue = LevelManager::Instance()->allLevels;
     const bool listed = std::ranges::any_of(catalogue, [](const LevelDataVXLData* level) {
-      return level->GetSongData().SongName == "Harbor Skank";
+      return level->GetSongData().SongName == "Harbor Skip";
     });
     EXPECT_EQ(listed, !test.hidden);
     EXPECT_EQ(std::ssize(catalogue),
               ConfigManager::Require<LevelDataVXLCollection>().Count() - (test.hidden ? 1 : 0));
     song.Click("EditorBinding_Search");
-    InputFeed::Current().Type("skank");
+    InputFeed::Current().Type("skip");
     song.Step(0.2);
-    EXPECT_EQ(Song::Shows("Harbor Skank"), !test.hidden);
+    EXPECT_EQ(Song::Shows("Harbor Skip"), !test.hidden);
   }
 }
 
