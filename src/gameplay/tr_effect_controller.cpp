@@ -74,18 +74,33 @@ void TR_EffectController::SetUpCameraFocus(const BackgroundConfig& background) {
   posPlayer->GetTransform().SetLocalPosition({background.playerPos, 0});
   posMiddleCharacter->GetTransform().SetLocalPosition({background.midPos, 0});
 
-  camMiddleCharacter = camEnemy = camPlayer = environmentCamera->GetTransform().Position();
+  camMiddleCharacter = camEnemy = camPlayer = CameraRest();
   if (glm::dot(background.midPos, background.midPos) >= 1e-10f) {
     camEnemy.x = posEnemy->GetTransform().Position().x + kFocusInset;
   }
   camPlayer.x = posPlayer->GetTransform().Position().x - kFocusInset;
 }
 
-void TR_EffectController::FocusOnEnemy() { MoveCamera(camEnemy, kCloseSize); }
+Vec3 TR_EffectController::CameraRest() const {
+  // A focused view taken for the middle one would stay for every song after.
+  if (m_focused || m_cameraMove.IsPlaying()) return camMiddleCharacter;
+  return environmentCamera->GetTransform().Position();
+}
 
-void TR_EffectController::FocusOnPlayer() { MoveCamera(camPlayer, kCloseSize); }
+void TR_EffectController::FocusOnEnemy() {
+  m_focused = true;
+  MoveCamera(camEnemy, kCloseSize);
+}
 
-void TR_EffectController::ResetFocusCamera() { MoveCamera(camMiddleCharacter, kMiddleSize); }
+void TR_EffectController::FocusOnPlayer() {
+  m_focused = true;
+  MoveCamera(camPlayer, kCloseSize);
+}
+
+void TR_EffectController::ResetFocusCamera() {
+  m_focused = false;
+  MoveCamera(camMiddleCharacter, kMiddleSize);
+}
 
 void TR_EffectController::FocusOnMiddle(float duration) {
   StartRoutine(FocusCameraBackToMiddle(duration));
@@ -101,7 +116,7 @@ void TR_EffectController::MoveCamera(Vec3 position, float size) {
   Camera* camera = &*environmentCamera;
   Tween::KillAll(camera);
   Tween::KillAll(camera->Object());
-  tween::LocalMove(camera->Object(), position, tweeningTime);
+  m_cameraMove = tween::LocalMove(camera->Object(), position, tweeningTime);
   tween::Value(camera, camera->orthographicSize, size, tweeningTime,
                [camera](float value) { camera->orthographicSize = value; });
 }

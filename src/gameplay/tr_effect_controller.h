@@ -50,8 +50,12 @@ class TR_EffectController : public SingletonMono<TR_EffectController> {
   Tween SwitchFever(bool on);
   void ShowFeverDecorations(bool shown);
   void MoveCamera(Vec3 position, float size);
+  /// Where the camera stands when nothing is in focus, even while it is away or on its way back.
+  Vec3 CameraRest() const;
 
   bool m_isInFeverMode = false;
+  bool m_focused = false;
+  Tween m_cameraMove;
   RoutineHandle co_sickFeverEffect;
   Vec3 camMiddleCharacter{0}, camEnemy{0}, camPlayer{0};
 };

@@ -26,34 +26,41 @@ void CharacterCatalogue::Load(const std::string& key, Callback onDone) {
   if (const auto found = m_bundles.find(key); found != m_bundles.end())
     return onDone(found->second);
   if (!IsPlain(key)) return onDone(nullptr);
-  StartRoutine(Fetch(key, std::move(onDone)));
+  std::vector<Callback>& waiting = m_waiting[key];
+  waiting.push_back(std::move(onDone));
+  if (waiting.size() == 1) StartRoutine(Fetch(key));
 }
 
 void CharacterCatalogue::Forget(const std::string& key) {
   if (m_bundles.erase(key)) files::Remove(CachedCopy(key));
 }
 
-Routine CharacterCatalogue::Fetch(std::string key, Callback onDone) {
+Routine CharacterCatalogue::Fetch(std::string key) {
   const bool onTheWeb = baseUrl.starts_with("http");
   const std::filesystem::path copy = CachedCopy(key);
-  const bool cached = onTheWeb && files::Exists(copy);
   const std::string base = onTheWeb ? baseUrl : (Paths::Streaming() / baseUrl).string();
-  const auto request = WebRequest::Get(cached ? copy.string() : base + "/" + key + ".zip",
-                                       WebRequest::Content::Bundle);
-  co_await WaitUntil([&] { return request->IsDone(); });
-
-  if (request->Succeeded()) {
-    m_bundles[key] = request->GetBundle();
-    if (onTheWeb && !cached) {
-      Background::Run(
-          this, [copy, bytes = request->Bytes()] { files::Write(copy, bytes); }, [] {});
+  Bundle bundle;
+  // A kept copy that cannot be read is removed, and the web asked instead.
+  for (bool cached = onTheWeb && files::Exists(copy);; cached = false) {
+    const auto request = WebRequest::Get(cached ? copy.string() : base + "/" + key + ".zip",
+                                         WebRequest::Content::Bundle);
+    co_await WaitUntil([&] { return request->IsDone(); });
+    if (request->Succeeded()) {
+      bundle = m_bundles[key] = request->GetBundle();
+      if (onTheWeb && !cached) {
+        Background::Run(
+            this, [copy, bytes = request->Bytes()] { files::Write(copy, bytes); }, [] {});
+      }
+      break;
     }
-  } else if (cached && files::Remove(copy)) {
-    co_return Load(key, std::move(onDone));
-  } else {
-    Log::Warning("The character bundle \"{}\" could not be loaded: {}", key, request->Error());
+    if (!cached || !files::Remove(copy)) {
+      Log::Warning("The character bundle \"{}\" could not be loaded: {}", key, request->Error());
+      break;
+    }
   }
-  onDone(request->GetBundle());
+  const std::vector<Callback> waiting = std::move(m_waiting[key]);
+  m_waiting.erase(key);
+  for (const Callback& onDone : waiting) onDone(bundle);
 }
 
 }  // namespace lumo

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/object/component.h"
 
@@ -13,6 +14,7 @@ namespace lumo {
 class ZipArchive;
 
 /// A bundle is fetched once: it stays in memory, and one from the web is kept in the data folder.
+/// Loads of a key that is already on its way wait for that fetch.
 class CharacterCatalogue : public Component {
  public:
   using Bundle = std::shared_ptr<const ZipArchive>;
@@ -27,9 +29,10 @@ class CharacterCatalogue : public Component {
   void Forget(const std::string& key);
 
  private:
-  Routine Fetch(std::string key, Callback onDone);
+  Routine Fetch(std::string key);
 
   std::map<std::string, Bundle> m_bundles;
+  std::map<std::string, std::vector<Callback>> m_waiting;
 };
 
 }  // namespace lumo

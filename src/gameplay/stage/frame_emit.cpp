@@ -2,9 +2,9 @@
 
 #include "engine/animation/tween.h"
 #include "engine/core/random.h"
+#include "engine/object/object_pool.h"
 #include "engine/object/scene_object.h"
 #include "engine/render/camera.h"
-#include "gameplay/stage/pool_vfx.h"
 
 namespace lumo {
 
@@ -33,7 +33,10 @@ void FrameProp::OnFrame() {
   GetTransform().SetPosition(pos);
 }
 
-void FrameEmit::OnStart() { Sway(); }
+void FrameEmit::OnStart() {
+  _framePool = ObjectPool::Find(_frameTemplate.Name());
+  Sway();
+}
 
 void FrameEmit::Sway() {
   Vec3 target = GetTransform().LocalEuler();
@@ -51,14 +54,11 @@ void FrameEmit::OnFrame() {
 }
 
 void FrameEmit::Spawn() {
-  const Ref<PoolVFX> pool = PoolVFX::Instance();
-  const Ref<SceneObject> frame = pool ? pool->GetObject(_frameTemplate.Name()) : nullptr;
-  if (!frame) return;
+  if (!_framePool) return;
   const Vec3 at = GetTransform().Position();
-  frame->GetTransform().SetPosition(at);
-  frame->GetTransform().SetRotation(GetTransform().Rotation());
-  frame->SetActive(true);
-  if (FrameProp* prop = frame->Get<FrameProp>()) {
+  SceneObject& frame = _framePool->Take(at);
+  frame.GetTransform().SetRotation(GetTransform().Rotation());
+  if (FrameProp* prop = frame.Get<FrameProp>()) {
     if (gameCam) prop->SetCamera(*gameCam);
     prop->SetStarted(true, at);
   }

@@ -9,7 +9,7 @@
 namespace lumo {
 
 class Camera;
-class PoolVFX;
+class ObjectPool;
 
 class FrameProp final : public Component {
  public:
@@ -34,7 +34,8 @@ class FrameEmit final : public Component {
 
   int _count = 0;
   int _maxCount = 40;
-  /// Its name finds the pool to take frames from.
+  /// Its name finds the pool to take frames from. A frame goes back to it when it has passed the
+  /// camera, and the pool grows while every frame is still on its way.
   Template _frameTemplate;
   Ref<Camera> gameCam;
 
@@ -44,6 +45,8 @@ class FrameEmit final : public Component {
  private:
   void Sway();
   void Spawn();
+
+  Ref<ObjectPool> _framePool;
 };
 
 }  // namespace lumo

@@ -1,7 +1,10 @@
 #include "gameplay/stage/spectrum_kernel.h"
 
+#include "audio/sound_manager.h"
+#include "engine/audio/audio_source.h"
 #include "engine/audio/listener_spectrum.h"
 #include "engine/core/run.h"
+#include "engine/object/scene_object.h"
 
 namespace lumo {
 
@@ -30,6 +33,17 @@ SpectrumKernel::SpectrumKernel() : m_spectrum(std::make_unique<ListenerSpectrum>
 }
 
 SpectrumKernel::~SpectrumKernel() = default;
+
+void SpectrumKernel::InitSourceAudio(AudioClipPtr audioClip) {
+  const Ref<SoundManager> sounds = SoundManager::Instance();
+  if (!sounds) return;
+  sounds->LoadSound(kMenuClip, audioClip);
+  if (AudioSource* source = Object().Get<AudioSource>()) {
+    source->SetEnabled(false);
+    source->SetClip(std::move(audioClip));
+  }
+  sounds->PlaySound(kMenuClip, SoundManager::kMusicChannel, true, 1);
+}
 
 void SpectrumKernel::OnFrame() { m_spectrum->Read(spects); }
 

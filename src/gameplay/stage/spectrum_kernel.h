@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/object/component.h"
 
 namespace lumo {
@@ -23,8 +25,15 @@ class SpectrumKernel final : public Component {
   static bool Hits(int band, float sensibility);
   static float Band(int band);
 
+  /// The name the clip of InitSourceAudio is registered under.
+  static constexpr std::string_view kMenuClip = "MAINMENU";
+
   SpectrumKernel();
   ~SpectrumKernel() override;
+
+  /// Plays `audioClip` as the music, looped, so that a scene of its own can pulse to it. The
+  /// kernel's own source, if any, keeps the clip but stays silent.
+  void InitSourceAudio(AudioClipPtr audioClip);
 
   void OnFrame() override;
   /// Before the consumers, so that they see this frame's bands.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "audio/sound_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/listener_spectrum.h"
 #include "engine/object/scene_object.h"
@@ -97,6 +98,25 @@ TEST_F(Bands, AnObjectPopsOnItsBandAndShrinksBack) {
   EXPECT_NEAR(target.GetTransform().LocalScale().x, 4 - 3 * 5.0f / 60, 1e-4f);
   scene.Step(2);
   EXPECT_NEAR(target.GetTransform().LocalScale().y, size.oldLocalScale.y, 1e-3f);
+}
+
+TEST(SpectrumKernel, PlaysItsOwnMusicLoopedOnTheMusicChannelAndKeepsItsSourceSilent) {
+  BareScene scene;
+  SoundManager& sounds = scene.Add<SoundManager>();
+  scene.Frame();
+  auto& source = scene.Add<AudioSource>();
+  SpectrumKernel& kernel = source.Object().Add<SpectrumKernel>();
+  const AudioClipPtr music = SteadyClip(0.5f, 0.1f);
+  kernel.InitSourceAudio(music);
+
+  EXPECT_FALSE(source.IsEnabled());
+  EXPECT_EQ(source.Clip(), music);
+  const AudioSource& channel = *sounds.GetAudioSource(SoundManager::kMusicChannel);
+  EXPECT_EQ(channel.Clip(), music);
+  EXPECT_TRUE(channel.IsLooping());
+  // Past the clip's end, heard once: the kernel's own source adds nothing.
+  Listen(0.15);
+  EXPECT_FLOAT_EQ(Level(), 0.5f);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/object/object_pool.h"
 #include "engine/object/scene_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
@@ -38,25 +39,34 @@ TEST(FrameEmit, SendsAPooledFrameEvery41FramesThatReturnsOncePastTheCamera) {
   SceneObject& eye = Scene::Current().AddRoot("Camera");
   eye.GetTransform().SetPosition({0, 0, -10});
   Camera& camera = eye.Add<Camera>();
-  auto& pool = scene.Add<PoolVFX>([](PoolVFX& pool) { pool.pools = {{Spark("Frame"), 2}}; });
+  auto& pool = scene.Add<ObjectPool>([](ObjectPool& pool) {
+    pool.source = Spark("Frame");
+    pool.size = 1;
+  });
   scene.Add<FrameEmit>([&](FrameEmit& emit) {
     emit._frameTemplate = Spark("Frame");
     emit.gameCam = camera;
     emit.GetTransform().SetPosition({1, 2, 3});
   });
+  const auto flying = [&] {
+    return std::ranges::count_if(pool.Object().Children(), &SceneObject::IsActiveSelf);
+  };
   scene.Step(40.0 / 60);
-  const SceneObject& first = *pool.pools[0].objects[0];
-  EXPECT_FALSE(first.IsActive());
+  SceneObject& first = *pool.Object().Children().front();
+  EXPECT_EQ(flying(), 0);
   scene.Frame();
   ASSERT_TRUE(first.IsActive());
   EXPECT_EQ(Vec2(first.GetTransform().Position()), Vec2(1, 2));
   EXPECT_NEAR(first.GetTransform().Position().z, 3, 0.31f);
-  // 0.3 units a frame covers the 13 to the camera in 44 frames.
-  scene.Step(40.0 / 60);
+  // 0.3 units a frame covers the 13 to the camera in 44 frames; the second frame, sent while the
+  // first still flies, takes a copy of its own.
+  scene.Step(41.0 / 60);
   EXPECT_TRUE(first.IsActive());
+  EXPECT_EQ(flying(), 2);
+  EXPECT_EQ(pool.Count(), 2);
   scene.Step(10.0 / 60);
   EXPECT_FALSE(first.IsActive());
-  EXPECT_TRUE(pool.pools[0].objects[1]->IsActive());
+  EXPECT_EQ(flying(), 1);
 }
 
 TEST(ColorEnviroment, TurnsRedAfterFifteenSecondsOfPlayAndBackAfterFifteenMore) {
