@@ -43,18 +43,18 @@ void LevelManager::OnFirstLoadingDone() {
 }
 
 bool LevelManager::IsListedVersion() const {
-  const Ref<AdHelper> ads = AdHelper::Find();
-  if (!ads) return false;
   // Empty pieces are kept, and match no real version.
-  const std::string version = Application::Version();
-  for (const std::string_view piece : text::Split(ads->versionCheck, ';')) {
-    if (piece == version) return true;
-  }
-  return false;
+  return std::ranges::find(m_remoteConfigVersionsCheck, Application::Version()) !=
+         m_remoteConfigVersionsCheck.end();
 }
 
 void LevelManager::BuildCatalogue() {
   const Ref<AdHelper> ads = AdHelper::Find();
+  m_remoteConfigVersionsCheck.clear();
+  if (ads) {
+    for (const std::string_view piece : text::Split(ads->versionCheck, ';'))
+      m_remoteConfigVersionsCheck.emplace_back(piece);
+  }
   // Songs whose music rights do not cover the listed app versions stay out of the catalogue.
   const bool hideLicensed = ads && ads->checkLicense && IsListedVersion();
   for (const LevelDataVXLData& level : ConfigManager::Require<LevelDataVXLCollection>()) {

@@ -45,6 +45,9 @@ class LevelManager : public SingletonMono<LevelManager> {
   /// Level starts counted towards the autoplay offer.
   float AutoplayIndex = 0;
   bool enableUnlockSongs = false, enableAutoPlay = false, enableNoAds = false;
+  /// The app versions in which music rights are checked and interstitials reduced: the remote
+  /// list as it stood when the catalogue was built.
+  std::vector<std::string> m_remoteConfigVersionsCheck;
   int64_t currentMoneyEarned = 0;
   float currentSongtime = 0, maxScoreLevel = 0;
   std::vector<LevelData::ParamData> allParamData;

@@ -15,16 +15,16 @@ namespace {
 TEST(LevelManagerAdGates, ListedVersionsAndTheNoAdsSwitchLetInterstitialsPass) {
   struct Case {
     const char* name;
-    std::string versionCheck;
+    std::vector<std::string> versions;
     bool reduceIS, noAds, allowed;
   };
   const std::string version = Application::Version();
   const Case cases[] = {
-      {"listed, reduced", "0.9.1;" + version, true, false, false},
-      {"listed, not reduced", "0.9.1;" + version, false, false, true},
-      {"nothing listed", "", true, false, true},
-      {"another version", "0.9.1;;", true, false, true},
-      {"no ads", "", false, true, false},
+      {"listed, reduced", {"0.9.1", version}, true, false, false},
+      {"listed, not reduced", {"0.9.1", version}, false, false, true},
+      {"nothing listed", {""}, true, false, true},
+      {"another version", {"0.9.1", "", ""}, true, false, true},
+      {"no ads", {""}, false, true, false},
   };
   TempDir folder;
   Launch launch(folder);
@@ -33,7 +33,9 @@ TEST(LevelManagerAdGates, ListedVersionsAndTheNoAdsSwitchLetInterstitialsPass) {
   AdHelper& ads = *AdHelper::Instance();
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
-    ads.versionCheck = test.versionCheck;
+    // The gate reads the list as it stood when the catalogue was built.
+    levels.m_remoteConfigVersionsCheck = test.versions;
+    ads.versionCheck = version;
     ads.reduceIS = test.reduceIS;
     levels.enableNoAds = test.noAds;
     FTUETrackingGlobalVariables::location = "before";
