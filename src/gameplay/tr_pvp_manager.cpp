@@ -20,22 +20,26 @@ int DrawShare(PvPEnemyRates::Range range, int whole) {
 }  // namespace
 
 void TR_PvPManager::SetupPvPLevel(const LevelData& chart) {
-  m_player = {chart.totalPlayerNotes};
-  m_enemy = {chart.totalEnemyNotes};
+  m_totalPlayerNotes = chart.totalPlayerNotes;
+  m_totalEnemyNotes = chart.totalEnemyNotes;
+  m_totalPlayerSick = m_totalPlayerGood = m_totalPlayerBad = m_totalPlayerShit = 0;
+  m_totalEnemySick = m_totalEnemyGood = m_totalEnemyBad = m_totalEnemyShit = 0;
   FillBag();
 }
 
 void TR_PvPManager::FillBag() {
   const PvPEnemyRates rates =
       ConfigManager::Require<PvPEnemyDataCollection>().GetPvPEnemyDataByRank(Ranking::III);
-  const int success = DrawShare(rates.success, m_enemy.totalNotes);
-  const int sick = DrawShare(rates.sick, success);
-  const int good = DrawShare(rates.good, sick);
+  m_successNoteCount = DrawShare(rates.success, m_totalEnemyNotes);
+  m_missNoteCount = m_totalEnemyNotes - m_successNoteCount;
+  m_sickNoteCount = DrawShare(rates.sick, m_successNoteCount);
+  m_goodNoteCount = DrawShare(rates.good, m_sickNoteCount);
+  m_badNoteCount = m_successNoteCount - m_sickNoteCount - m_goodNoteCount;
 
-  m_scoreList.assign(sick, ScoreTier::SICK);
-  m_scoreList.insert(m_scoreList.end(), good, ScoreTier::GOOD);
-  m_scoreList.insert(m_scoreList.end(), std::max(0, success - sick - good), ScoreTier::BAD);
-  m_scoreList.insert(m_scoreList.end(), m_enemy.totalNotes - success, ScoreTier::SHIT);
+  m_scoreList.assign(m_sickNoteCount, ScoreTier::SICK);
+  m_scoreList.insert(m_scoreList.end(), m_goodNoteCount, ScoreTier::GOOD);
+  m_scoreList.insert(m_scoreList.end(), std::max(0, m_badNoteCount), ScoreTier::BAD);
+  m_scoreList.insert(m_scoreList.end(), m_missNoteCount, ScoreTier::SHIT);
 }
 
 ScoreTier TR_PvPManager::SetScoreTierForEnemyNote() {
@@ -46,26 +50,37 @@ ScoreTier TR_PvPManager::SetScoreTierForEnemyNote() {
   return tier;
 }
 
-TR_PvPManager::Tally* TR_PvPManager::Find(NoteType side, ScoreTier tier) {
-  if (tier < ScoreTier::SHIT || tier > ScoreTier::SICK) return nullptr;
-  if (side == NoteType::Player) return &m_player;
-  return side == NoteType::Enemy ? &m_enemy : nullptr;
+int* TR_PvPManager::Counter(NoteType side, ScoreTier tier) {
+  const bool player = side == NoteType::Player;
+  if (!player && side != NoteType::Enemy) return nullptr;
+  switch (tier) {
+    case ScoreTier::SICK:
+      return player ? &m_totalPlayerSick : &m_totalEnemySick;
+    case ScoreTier::GOOD:
+      return player ? &m_totalPlayerGood : &m_totalEnemyGood;
+    case ScoreTier::BAD:
+      return player ? &m_totalPlayerBad : &m_totalEnemyBad;
+    case ScoreTier::SHIT:
+      return player ? &m_totalPlayerShit : &m_totalEnemyShit;
+    default:
+      return nullptr;
+  }
 }
 
 void TR_PvPManager::UpdateNoteConut(NoteType side, ScoreTier tier) {
-  if (Tally* tally = Find(side, tier)) ++(*tally)[tier];
+  if (int* counter = Counter(side, tier)) ++*counter;
 }
 
 std::string TR_PvPManager::GetNoteCountPercentage(NoteType side, ScoreTier tier) {
-  Tally* tally = Find(side, tier);
-  if (!tally) return m_scorePercentage;
-  if (tally == &m_player && tier == ScoreTier::SHIT) {
+  const int* counter = Counter(side, tier);
+  if (!counter) return m_scorePercentage;
+  if (side == NoteType::Player && tier == ScoreTier::SHIT) {
     // Whatever the player did not hit is a miss, judged or not.
-    m_player[tier] = m_player.totalNotes - m_player[ScoreTier::SICK] - m_player[ScoreTier::GOOD] -
-                     m_player[ScoreTier::BAD];
+    m_totalPlayerShit =
+        m_totalPlayerNotes - m_totalPlayerSick - m_totalPlayerGood - m_totalPlayerBad;
   }
-  const float share =
-      tally->totalNotes > 0 ? static_cast<float>((*tally)[tier]) / tally->totalNotes : 0;
+  const int total = side == NoteType::Player ? m_totalPlayerNotes : m_totalEnemyNotes;
+  const float share = total > 0 ? static_cast<float>(*counter) / total : 0;
   return m_scorePercentage = GetPercentageValue(share * 100);
 }
 

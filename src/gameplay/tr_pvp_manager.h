@@ -1,7 +1,6 @@
 // The battle bot, whose skill is drawn once a song, and the count of both sides' judgements.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -22,20 +21,19 @@ class TR_PvPManager : public SingletonMono<TR_PvPManager> {
   static std::string GetPercentageValue(float percent);
 
  private:
-  struct Tally {
-    int totalNotes = 0;
-    std::array<int, static_cast<size_t>(ScoreTier::Count)> judged{};
-
-    int& operator[](ScoreTier tier) { return judged[static_cast<size_t>(tier)]; }
-  };
-
-  /// Null unless both the side and the tier are real ones.
-  Tally* Find(NoteType side, ScoreTier tier);
+  /// The counter of that side and tier; null unless both are real ones.
+  int* Counter(NoteType side, ScoreTier tier);
   void FillBag();
 
-  Tally m_player, m_enemy;
+  int m_totalPlayerNotes = 0;
+  int m_totalPlayerSick = 0, m_totalPlayerGood = 0, m_totalPlayerBad = 0, m_totalPlayerShit = 0;
+  int m_totalEnemyNotes = 0;
+  int m_totalEnemySick = 0, m_totalEnemyGood = 0, m_totalEnemyBad = 0, m_totalEnemyShit = 0;
   std::string m_scorePercentage;
   std::vector<ScoreTier> m_scoreList;
+  /// The last draw.
+  int m_successNoteCount = 0, m_sickNoteCount = 0, m_goodNoteCount = 0, m_badNoteCount = 0,
+      m_missNoteCount = 0;
 };
 
 }  // namespace lumo
