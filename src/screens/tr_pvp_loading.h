@@ -22,6 +22,12 @@ class TR_PvPLoading : public Component {
   /// The spacing of the reel, and where its faces start and wrap.
   static constexpr float ITEM_OFFSET_X = 400.0f;
 
+  /// A face of the reel with where it may stop. The reel itself moves the plain images.
+  struct RandomEnemyItem {
+    Ref<ui::Image> image;
+    bool isStopAtMiddle = false, isStopAtEnd = false;
+  };
+
   Ref<UILoading> m_uiLoading;
   Ref<ui::Text> m_matchingText, m_timeText, m_songNameText, m_playerNameText, m_enemyNameText;
   Ref<SceneObject> m_matchingAnimation;
