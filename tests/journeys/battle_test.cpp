@@ -117,5 +117,25 @@ TEST(Battle, WithoutRivalNamesOrBattleSongsTheLobbyStaysOpen) {
   EXPECT_TRUE(Song::Shows("No battle songs yet, please try again later!"));
 }
 
+// The menu sits in front of the stage, so a battle started while the lobby still slides in must
+// not leave it up.
+TEST(Battle, APlayPressedWhileTheLobbyOpensLeavesNoMenuOverTheSong) {
+  Song song({Tap(LaneKey::Left, 1)}, {.fps = 30,
+                                      .prepare =
+                                          [] {
+                                            Song::Record().isFirstTimePlay = false;
+                                            Song::Record().lastLogin = DateTime::Now();
+                                          },
+                                      .start = false});
+  ASSERT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
+  song.Step(1);
+  song.Click("EditorBinding_OpenPvP");
+  ASSERT_FALSE(Lobby().m_isShowAnimationDone);
+  song.Click("EditorBinding_OnPlayGame");
+  ASSERT_TRUE(Reaches(song, GUI_UIGameplayHandler, 60));
+  EXPECT_FALSE(Song::IsShown(GUI_UIMainMenuHandler));
+  EXPECT_FALSE(Song::IsShown(GUI_UIPvPHandler));
+}
+
 }  // namespace
 }  // namespace lumo
