@@ -82,6 +82,9 @@ void BuildLoading(SceneObject& root) {
   screen.m_branches->m_config.pairs = {
       {static_cast<int>(PlayMode::NormalMode), {progress}},
       {static_cast<int>(PlayMode::PvPMode), {progress, BuildSearch(page, screen)}}};
+  // The first showing asks for the branch that is already current, which changes nothing: the
+  // rival search must start hidden.
+  screen.m_branches->m_resetOnAwake = true;
 }
 
 }  // namespace lumo
