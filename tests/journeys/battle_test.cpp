@@ -5,6 +5,7 @@
 #include "app/lumo_user_data.h"
 #include "content/config_manager.h"
 #include "content/tables/battle_tables.h"
+#include "engine/animation/animator.h"
 #include "engine/core/date_time.h"
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
@@ -65,7 +66,7 @@ TEST(Battle, ARenamedPlayerFindsARivalFinishesTheBattleAndIsRememberedAfterARela
   const TR_PvPLoading& search = *loading.m_pvpLoading;
   ASSERT_TRUE(Reaches(song, GUI_UIGameplayHandler, 60));
   EXPECT_GE(Time::Now() - searchStart, 2.0 * search.m_minimumMatchingTime - 0.1);
-  EXPECT_EQ(search.m_vsState, 1);
+  EXPECT_EQ(search.m_vsEffectAnimator->GetInteger("State"), 1);
   EXPECT_EQ(LevelManager::Instance()->currentLevelDetail->playMode, PlayMode::PvPMode);
 
   ASSERT_TRUE(Reaches(song, GUI_UIEndGameHandler, 400));
