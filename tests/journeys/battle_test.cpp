@@ -23,19 +23,25 @@ using namespace GUIName;
 
 UIPvP& Lobby() { return *GUIManager::instance()->GetGUI<UIPvP>(GUI_UIPvPHandler); }
 
+/// A returning player who has seen today's daily reward.
+SongOptions Returning() {
+  return {.fps = 30,
+          .prepare =
+              [] {
+                Song::Record().isFirstTimePlay = false;
+                Song::Record().lastLogin = DateTime::Now();
+              },
+          .start = false};
+}
+
 bool Reaches(Song& song, int screen, double seconds = 30) {
   return song.StepUntil([=] { return Song::IsShown(screen); }, seconds);
 }
 
 TEST(Battle, ARenamedPlayerFindsARivalFinishesTheBattleAndIsRememberedAfterARelaunch) {
-  Song song({Tap(LaneKey::Left, 1)}, {.fps = 30,
-                                      .autoplay = true,
-                                      .prepare =
-                                          [] {
-                                            Song::Record().isFirstTimePlay = false;
-                                            Song::Record().lastLogin = DateTime::Now();
-                                          },
-                                      .start = false});
+  SongOptions options = Returning();
+  options.autoplay = true;
+  Song song({Tap(LaneKey::Left, 1)}, options);
   ASSERT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
   song.Step(1);
   song.Click("EditorBinding_OpenPvP");
@@ -90,13 +96,7 @@ TEST(Battle, ARenamedPlayerFindsARivalFinishesTheBattleAndIsRememberedAfterARela
 }
 
 TEST(Battle, WithoutRivalNamesOrBattleSongsTheLobbyStaysOpen) {
-  Song song({Tap(LaneKey::Left, 1)}, {.fps = 30,
-                                      .prepare =
-                                          [] {
-                                            Song::Record().isFirstTimePlay = false;
-                                            Song::Record().lastLogin = DateTime::Now();
-                                          },
-                                      .start = false});
+  Song song({Tap(LaneKey::Left, 1)}, Returning());
   ASSERT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
   song.Step(1);
   const_cast<BotNameDataCollection&>(ConfigManager::Require<BotNameDataCollection>()).records =
@@ -121,13 +121,7 @@ TEST(Battle, WithoutRivalNamesOrBattleSongsTheLobbyStaysOpen) {
 // The menu sits in front of the stage, so a battle started while the lobby still slides in must
 // not leave it up.
 TEST(Battle, APlayPressedWhileTheLobbyOpensLeavesNoMenuOverTheSong) {
-  Song song({Tap(LaneKey::Left, 1)}, {.fps = 30,
-                                      .prepare =
-                                          [] {
-                                            Song::Record().isFirstTimePlay = false;
-                                            Song::Record().lastLogin = DateTime::Now();
-                                          },
-                                      .start = false});
+  Song song({Tap(LaneKey::Left, 1)}, Returning());
   ASSERT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
   song.Step(1);
   song.Click("EditorBinding_OpenPvP");
