@@ -9,6 +9,7 @@
 #include "audio/sound_manager.h"
 #include "content/config_manager.h"
 #include "content/tables/skin_table.h"
+#include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/object/scene_object.h"
@@ -64,8 +65,7 @@ void TR_PvPLoading::InitPvPLoading(const std::string& enemyID, const std::string
   m_currentTime = 0;
   Show(m_matchingAnimation, true);
   if (m_timeText) m_timeText->Object().SetActive(true);
-  m_vsState = 0;
-  Show(m_vsEffect, false);
+  if (m_vsEffectAnimator) m_vsEffectAnimator->SetInteger("State", 0);
 
   m_listBFSkins = ConfigManager::Require<SkinDataCollection>().GetAllBFSkinsID();
   if (m_enemySelected) {
@@ -135,8 +135,7 @@ Routine TR_PvPLoading::WaitForEnemy() {
   co_await WaitUntil([this] { return m_isRandomEnemyDone; });
   if (m_timeText) m_timeText->Object().SetActive(false);
   Show(m_matchingAnimation, false);
-  m_vsState = 1;
-  Show(m_vsEffect, true);
+  if (m_vsEffectAnimator) m_vsEffectAnimator->SetInteger("State", 1);
   ShowNames(true);
 }
 

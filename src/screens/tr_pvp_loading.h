@@ -15,6 +15,7 @@ class Image;
 class Text;
 }  // namespace ui
 
+class Animator;
 class UILoading;
 
 class TR_PvPLoading : public Component {
@@ -22,11 +23,17 @@ class TR_PvPLoading : public Component {
   /// The spacing of the reel, and where its faces start and wrap.
   static constexpr float ITEM_OFFSET_X = 400.0f;
 
+  /// A face of the reel with where it may stop. The reel itself moves the plain images.
+  struct RandomEnemyItem {
+    Ref<ui::Image> image;
+    bool isStopAtMiddle = false, isStopAtEnd = false;
+  };
+
   Ref<UILoading> m_uiLoading;
   Ref<ui::Text> m_matchingText, m_timeText, m_songNameText, m_playerNameText, m_enemyNameText;
   Ref<SceneObject> m_matchingAnimation;
-  /// Shown once the opponent is found.
-  Ref<SceneObject> m_vsEffect;
+  /// Its integer "State" is 0 while searching and 1 once the opponent is found.
+  Ref<Animator> m_vsEffectAnimator;
   Ref<ui::Image> m_enemySelected;
   std::vector<Ref<ui::Image>> m_enemyImages;
   int m_minimumMatchingTime = 2;
@@ -38,8 +45,6 @@ class TR_PvPLoading : public Component {
   float m_timer = 0;
   int m_currentTime = 0;
   std::string m_enemyID;
-  /// 0 while searching, 1 once found.
-  int m_vsState = 0;
 
   void InitPvPLoading(const std::string& enemyID, const std::string& songName);
   void Reset();

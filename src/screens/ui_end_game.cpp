@@ -172,9 +172,7 @@ void UIEndGame::ShowResult() {
   m_winParticle->Play();
   m_coinEarnedText->SetText(Gain(m_playerMoneyEarned));
   RunScoreSlider(*resultScore, resultSlider, resultStars);
-  const int songID = m_uiConfig.currentLevelDetail->levelData->SongDataID;
-  m_songNameText->SetText(
-      ConfigManager::Require<SongDataVXLCollection>().GetSongNameByLevelDataID(songID));
+  m_songNameText->SetText(SongName());
   StartRoutine(GrowIn(m_noThanksBtnResult));
 }
 

@@ -6,6 +6,10 @@ namespace lumo {
 
 void UIGenericPopup::OnCreate() {
   Instance = this;
+  EditorBinding_ResetUI();
+}
+
+void UIGenericPopup::EditorBinding_ResetUI() {
   if (m_autoplayPopup) m_autoplayPopup->EnablePopup(false, false);
 }
 

@@ -17,6 +17,8 @@ class UIGenericPopup : public GUIBase {
   Ref<TR_AutoplayPopup> AutoplayPopup() const { return m_autoplayPopup; }
 
   void OnCreate() override;
+  /// Closes the autoplay offer without a sound.
+  void EditorBinding_ResetUI();
 };
 
 }  // namespace lumo

@@ -66,6 +66,7 @@ void UILoading::Hide(const GUIParams& params) {
 }
 
 void UILoading::StartLoading() {
+  m_loadingLevel = m_uiConfig.levelData;
   m_branches->SetActive(static_cast<int>(m_uiConfig.levelMode), true);
   StartRoutine(m_uiConfig.loadingType == LoadingType::LoadLevel ? StartLevelLoading()
                                                                 : StartGameLoading());
@@ -109,9 +110,9 @@ Routine UILoading::StartLevelLoading() {
   GameTrackingManager::Instance()->ftueTracking.LogStartLoadingInGame();
   m_currentLoadingProgress = LoadingStep::LoadJson;
   m_isReadyToStartGame = true;
-  if (m_uiConfig.levelMode == PlayMode::PvPMode && m_pvpLoading && m_uiConfig.levelData) {
+  if (m_uiConfig.levelMode == PlayMode::PvPMode && m_pvpLoading && m_loadingLevel) {
     m_isReadyToStartGame = false;
-    m_pvpLoading->InitPvPLoading(m_uiConfig.enemyID, m_uiConfig.levelData->GetSongData().SongName);
+    m_pvpLoading->InitPvPLoading(m_uiConfig.enemyID, m_loadingLevel->GetSongData().SongName);
   }
 
   OnLoadingProgress(0, 30, TIME_OUT);
@@ -145,9 +146,9 @@ Routine UILoading::LoadExtraSingers() {
 }
 
 void UILoading::LoadCharacters() {
-  if (!m_uiConfig.levelData) return OnLoadCharactersFinish(true);
-  if (m_uiConfig.levelData->PlayerId == "BF") m_uiConfig.playerID = Record().currentBFSkinID;
-  if (m_uiConfig.levelData->MidId == "GF") m_uiConfig.midID = Record().currentGFSkinID;
+  if (!m_loadingLevel) return OnLoadCharactersFinish(true);
+  if (m_loadingLevel->PlayerId == "BF") m_uiConfig.playerID = Record().currentBFSkinID;
+  if (m_loadingLevel->MidId == "GF") m_uiConfig.midID = Record().currentGFSkinID;
   LevelManager::Instance()->LoadAllCharacters(m_uiConfig.playerID, m_uiConfig.enemyID,
                                               m_uiConfig.midID,
                                               WhileShown(&UILoading::OnLoadCharactersFinish));

@@ -68,6 +68,8 @@ class UILoading : public GUIBase {
   void ButtonOkDialogOnClick();
 
   UIConfig m_uiConfig;
+  /// The level being loaded, taken from the record; empty at start-up.
+  const LevelDataVXLData* m_loadingLevel = nullptr;
   bool m_isReadyToStartGame = false;
   LoadingStep m_currentLoadingProgress = LoadingStep::LoadJson;
   Tween currentTween;

@@ -177,16 +177,16 @@ void UILuckyWheel::SpinLuckyWheel() {
 
   const int drawn = Random::Range(1, totalRate + 1);
   int sum = 0;
-  m_drawnRow = kSegments - 1;
+  int drawnRow = kSegments - 1;
   for (int row = 0; row < kSegments; ++row) {
     sum += std::max(slots[row].Rate, 0);
     if (sum >= drawn) {
-      m_drawnRow = row;
+      drawnRow = row;
       break;
     }
   }
   // The wheel comes to rest somewhere on the drawn row's own segment.
-  const int segment = slots[m_drawnRow].Slot - 1;
+  const int segment = slots[drawnRow].Slot - 1;
   const float rest = Normalised(60.0f * segment + Random::Range(-kRestSpread, kRestSpread + 1));
   randomAngle = Normalised(360 - rest);
   finalAngle = -(randomAngle + kFullTurns);

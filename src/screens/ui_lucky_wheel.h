@@ -65,8 +65,6 @@ class UILuckyWheel : public GUIBase {
   bool CanSpin() const { return m_canSpin; }
   /// The segment under the pointer at that rotation, or -1 on the line between two.
   static int AwardKey(float degrees);
-  /// The row drawn last, or -1.
-  int DrawnRow() const { return m_drawnRow; }
 
  private:
   void SpinLuckyWheel();
@@ -79,7 +77,6 @@ class UILuckyWheel : public GUIBase {
 
   bool m_canSpin = false;
   bool m_subscribed = false;
-  int m_drawnRow = -1;
   /// The segment that the current spin comes to rest on.
   int m_awardKey = -1;
 };

@@ -77,6 +77,10 @@ Routine UIPvP::ShowAnimation() {
   co_await EndOfFrame();
   const Ref<ClipPlayer> clips = animController;
   co_await WaitUntil([clips] { return !clips || !clips->IsPlaying(kShowAnimClip); });
+  TakeTheirPlace();
+}
+
+void UIPvP::TakeTheirPlace() {
   Screens().HideGUI(GUIName::GUI_UIMainMenuHandler);
   Screens().HideGUI(GUIName::GUI_UIEndGameHandler);
   m_isShowAnimationDone = true;
@@ -97,6 +101,9 @@ void UIPvP::EditorBinding_OnPlayGame() {
   const std::string enemyID = opponents.empty()
                                   ? Record().currentBFSkinID
                                   : opponents[Random::Range(0, std::ssize(opponents))];
+  // Pressed while the lobby still opens, the screens it was opening over would stay up, in front
+  // of the stage, for the whole battle.
+  if (!m_isShowAnimationDone) TakeTheirPlace();
   levels->LoadSelectedLevel(level, PlayMode::PvPMode, false, Record().currentBFSkinID, enemyID, {});
   Hide();
 }

@@ -44,6 +44,8 @@ class UIPvP : public GUIBase {
   void Reset();
   void CloseRenamePopup();
   Routine ShowAnimation();
+  /// Hides the menu and the results, which the lobby opens over.
+  void TakeTheirPlace();
 
   RoutineHandle m_showAnimCourotine;
 };

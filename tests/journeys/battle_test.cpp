@@ -5,6 +5,7 @@
 #include "app/lumo_user_data.h"
 #include "content/config_manager.h"
 #include "content/tables/battle_tables.h"
+#include "engine/animation/animator.h"
 #include "engine/core/date_time.h"
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
@@ -22,19 +23,25 @@ using namespace GUIName;
 
 UIPvP& Lobby() { return *GUIManager::instance()->GetGUI<UIPvP>(GUI_UIPvPHandler); }
 
+/// A returning player who has seen today's daily reward.
+SongOptions Returning() {
+  return {.fps = 30,
+          .prepare =
+              [] {
+                Song::Record().isFirstTimePlay = false;
+                Song::Record().lastLogin = DateTime::Now();
+              },
+          .start = false};
+}
+
 bool Reaches(Song& song, int screen, double seconds = 30) {
   return song.StepUntil([=] { return Song::IsShown(screen); }, seconds);
 }
 
 TEST(Battle, ARenamedPlayerFindsARivalFinishesTheBattleAndIsRememberedAfterARelaunch) {
-  Song song({Tap(LaneKey::Left, 1)}, {.fps = 30,
-                                      .autoplay = true,
-                                      .prepare =
-                                          [] {
-                                            Song::Record().isFirstTimePlay = false;
-                                            Song::Record().lastLogin = DateTime::Now();
-                                          },
-                                      .start = false});
+  SongOptions options = Returning();
+  options.autoplay = true;
+  Song song({Tap(LaneKey::Left, 1)}, options);
   ASSERT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
   song.Step(1);
   song.Click("EditorBinding_OpenPvP");
@@ -65,7 +72,7 @@ TEST(Battle, ARenamedPlayerFindsARivalFinishesTheBattleAndIsRememberedAfterARela
   const TR_PvPLoading& search = *loading.m_pvpLoading;
   ASSERT_TRUE(Reaches(song, GUI_UIGameplayHandler, 60));
   EXPECT_GE(Time::Now() - searchStart, 2.0 * search.m_minimumMatchingTime - 0.1);
-  EXPECT_EQ(search.m_vsState, 1);
+  EXPECT_EQ(search.m_vsEffectAnimator->GetInteger("State"), 1);
   EXPECT_EQ(LevelManager::Instance()->currentLevelDetail->playMode, PlayMode::PvPMode);
 
   ASSERT_TRUE(Reaches(song, GUI_UIEndGameHandler, 400));
@@ -89,13 +96,7 @@ TEST(Battle, ARenamedPlayerFindsARivalFinishesTheBattleAndIsRememberedAfterARela
 }
 
 TEST(Battle, WithoutRivalNamesOrBattleSongsTheLobbyStaysOpen) {
-  Song song({Tap(LaneKey::Left, 1)}, {.fps = 30,
-                                      .prepare =
-                                          [] {
-                                            Song::Record().isFirstTimePlay = false;
-                                            Song::Record().lastLogin = DateTime::Now();
-                                          },
-                                      .start = false});
+  Song song({Tap(LaneKey::Left, 1)}, Returning());
   ASSERT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
   song.Step(1);
   const_cast<BotNameDataCollection&>(ConfigManager::Require<BotNameDataCollection>()).records =
@@ -115,6 +116,20 @@ TEST(Battle, WithoutRivalNamesOrBattleSongsTheLobbyStaysOpen) {
   EXPECT_TRUE(Song::IsShown(GUI_UIPvPHandler));
   EXPECT_FALSE(Song::IsShown(GUI_UILoadingHandler));
   EXPECT_TRUE(Song::Shows("No battle songs yet, please try again later!"));
+}
+
+// The menu sits in front of the stage, so a battle started while the lobby still slides in must
+// not leave it up.
+TEST(Battle, APlayPressedWhileTheLobbyOpensLeavesNoMenuOverTheSong) {
+  Song song({Tap(LaneKey::Left, 1)}, Returning());
+  ASSERT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
+  song.Step(1);
+  song.Click("EditorBinding_OpenPvP");
+  ASSERT_FALSE(Lobby().m_isShowAnimationDone);
+  song.Click("EditorBinding_OnPlayGame");
+  ASSERT_TRUE(Reaches(song, GUI_UIGameplayHandler, 60));
+  EXPECT_FALSE(Song::IsShown(GUI_UIMainMenuHandler));
+  EXPECT_FALSE(Song::IsShown(GUI_UIPvPHandler));
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "engine/ui/ui_frame.h"
 #include "gameplay/level_manager.h"
 #include "screens/tr_main_menu_background.h"
+#include "screens/tr_pvp_loading.h"
+#include "screens/ui_loading.h"
 #include "screens/ui_main_menu.h"
 #include "support/song.h"
 
@@ -183,11 +185,15 @@ TEST(Menu, WithoutCoinsOrAnAdTheSongStaysLocked) {
 
 TEST(Menu, ClosingTheSearchOnTheLoadingScreenLetsASongStartWithoutTheMenuOverIt) {
   Song song({Tap(LaneKey::Left, 1)}, Returning());
-  // The search is closed once the songs have loaded, while the start-up ad may still come.
+  // Start-up offers no rival search to close; should the loading screen still be left once the
+  // songs have loaded, while the start-up ad may still come, that wait must not bring the menu
+  // up over a song started meanwhile.
   ASSERT_TRUE(song.StepUntil([] { return TSystem::instance()->isLoadingDone; }, 5));
-  ASSERT_TRUE(song.StepUntil([] { return !Visible("EditorBinding_Close").empty(); }, 5));
   ASSERT_TRUE(Song::IsShown(GUI_UILoadingHandler));
-  song.Click("EditorBinding_Close");
+  EXPECT_TRUE(Visible("EditorBinding_Close").empty());
+  GUIManager::instance()
+      ->GetGUI<UILoading>(GUI_UILoadingHandler)
+      ->m_pvpLoading->EditorBinding_Close();
   ASSERT_TRUE(Reaches(song, GUI_UIMainMenuHandler, 2));
   ASSERT_TRUE(song.StepUntil([] { return !Visible("EditorBinding_PlayBtn").empty(); }, 5));
   song.Step(0.5);

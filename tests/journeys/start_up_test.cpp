@@ -5,7 +5,9 @@
 #include "app/gui/gui_name.h"
 #include "app/lumo_user_data.h"
 #include "engine/object/scene.h"
+#include "screens/tr_pvp_loading.h"
 #include "screens/ui_generic_popup.h"
+#include "screens/ui_loading.h"
 #include "support/launch.h"
 #include "support/log_capture.h"
 
@@ -50,6 +52,9 @@ TEST(StartUp, AFreshInstallStartsAtOnceWithThePopupHostInPlace) {
   EXPECT_TRUE(IsUp(GUIName::GUI_UILoadingHandler));
   EXPECT_FALSE(IsUp(GUIName::GUI_UIDialogHandler));
   EXPECT_FALSE(GUIManager::instance()->IsShowed(GUIName::GUI_UIGenericPopupHandler));
+  // The loading screen has no rival to look for before a battle.
+  const auto loading = GUIManager::instance()->GetGUI<UILoading>(GUIName::GUI_UILoadingHandler);
+  EXPECT_FALSE(loading->m_pvpLoading->Object().IsActive());
 }
 
 TEST(StartUp, SettingsThatCannotBeReadStartTheRestAndSayWhy) {

@@ -94,15 +94,6 @@ ui::Widget<ui::LinearLayout> Column(ui::Node parent, float spacing) {
   return column;
 }
 
-ui::Widget<ui::GridLayout> Grid(ui::Node parent, int columns, Vec2 cellSize, Vec2 spacing) {
-  auto grid = parent.Child("Grid").With<ui::GridLayout>();
-  grid->columns = columns;
-  grid->cellSize = cellSize;
-  grid->spacing = spacing;
-  grid.Add<ui::ContentFitter>(true, true);
-  return grid;
-}
-
 ui::Widget<ui::ScrollView> Scroller(ui::Node parent, ui::Axis axis) {
   return Scrolling<ui::ScrollView>(parent, "Scroller", axis);
 }

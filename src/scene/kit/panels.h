@@ -30,7 +30,6 @@ ui::Widget<ui::LinearLayout> Modal(ui::Node parent, std::string_view title);
 /// These three size themselves to their children.
 ui::Widget<ui::LinearLayout> Row(ui::Node parent, float spacing);
 ui::Widget<ui::LinearLayout> Column(ui::Node parent, float spacing);
-ui::Widget<ui::GridLayout> Grid(ui::Node parent, int columns, Vec2 cellSize, Vec2 spacing);
 
 /// A masked area that fills `parent`. Its `content` fills it across the axis, and is given its
 /// length by the caller, or by a layout group and a content fitter.

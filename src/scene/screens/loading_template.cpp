@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/ui/rect_mask.h"
 #include "scene/kit/kit.h"
 #include "scene/screens/screen_order.h"
@@ -52,7 +53,19 @@ ui::Node BuildSearch(ui::Node page, UILoading& screen) {
   pvp.m_enemySelected = *kit::Picture(reel, "characters/owl/icon").Size(320).At(400, 0);
   pvp.m_enemyNameText = kit::Label(rival, "", kit::kBody).Width(170).At(0, -kFace / 2 - 16);
 
-  pvp.m_vsEffect = kit::Glow(panel, 170, kit::kRose).At(0, -20).Hidden().Object();
+  kit::Glow(panel, 170, kit::kRose).At(0, -20).Named("VsGlow").Hidden();
+  auto& vsEffect = panel.Add<Animator>();
+  const auto glow = [](Property property, Curve curve) {
+    return AnimationClip::Track{"VsGlow", property, std::move(curve)};
+  };
+  vsEffect.states = {
+      {"Searching", MakeClip({.length = 0.01f, .tracks = {glow(Property::Active, Curve{{0, 0}})}})},
+      {"Found",
+       MakeClip({.length = 0.4f,
+                 .tracks = {glow(Property::Active, Curve{{0, 1}}),
+                            glow(Property::Scale, Curve{{0, 0.6f}, {0.4f, 1, Ease::OutBack}})}})}};
+  vsEffect.conditions = {{"State", 0, "Searching"}, {"State", 1, "Found"}};
+  pvp.m_vsEffectAnimator = vsEffect;
   kit::Label(panel, "VS", kit::kBanner.Sized(48).Colored(kit::kRose))
       .Width(100)
       .At(0, -20)
@@ -82,6 +95,9 @@ void BuildLoading(SceneObject& root) {
   screen.m_branches->m_config.pairs = {
       {static_cast<int>(PlayMode::NormalMode), {progress}},
       {static_cast<int>(PlayMode::PvPMode), {progress, BuildSearch(page, screen)}}};
+  // The first showing asks for the branch that is already current, which changes nothing: the
+  // rival search must start hidden.
+  screen.m_branches->m_resetOnAwake = true;
 }
 
 }  // namespace lumo

@@ -4,16 +4,27 @@
 #include "analytics/ftue_tracking_const.h"
 #include "analytics/game_tracking_manager.h"
 #include "analytics/product_tracking.h"
+#include "app/gui/gui_manager.h"
+#include "app/gui/gui_name.h"
 #include "app/t_system.h"
 #include "content/tables/skin_table.h"
 #include "engine/core/text.h"
 #include "gameplay/level_manager.h"
+#include "screens/skins/ui_skin.h"
 #include "screens/ui_dialog.h"
+#include "screens/ui_main_menu.h"
 
 namespace lumo {
 namespace {
 
 LumoUserData& Record() { return *TSystem::instance()->lumoUserData; }
+
+/// The coin displays of the menu and of the shop, each once its screen exists.
+void DisplayCoins() {
+  const GUIManager& screens = *GUIManager::instance();
+  if (auto menu = screens.GetGUI<UIMainMenu>(GUIName::GUI_UIMainMenuHandler)) menu->DisplayCoin();
+  if (auto shop = screens.GetGUI<UISkin>(GUIName::GUI_UISkinHandler)) shop->DisplayMoney();
+}
 
 }  // namespace
 
@@ -80,6 +91,7 @@ bool SkinUnlock::Buy() {
   tracking.ftueTracking.BuySkinSuccess(FTUEGameTrackingConst::Value::UNLOCK_TYPE_COIN, m_skinID);
   record.SetFreeSkin(m_skinID);
   record.AddCoin(-m_coinToUnlock);
+  DisplayCoins();
   m_unlockType = UnlockType::FREE;
   Save(record);
   return true;

@@ -37,7 +37,8 @@ struct SkinUnlock {
   Buttons Refresh(LumoUserData& record);
   /// One more watched ad, and the skin is owned once there are enough.
   void AddWatchedAd(LumoUserData& record);
-  /// Spends the price, or tells the player that there is not enough. True when bought.
+  /// Spends the price and shows the new balance, or tells the player that there is not enough.
+  /// True when bought.
   bool Buy();
   /// Counts one more watched ad; `rewarded` only decides the funnel's success event.
   void CountWatchedAd(bool rewarded);

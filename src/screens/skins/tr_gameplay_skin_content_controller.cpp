@@ -14,8 +14,6 @@
 #include "gameplay/tr_skin_manager.h"
 #include "gameplay/ui_gameplay.h"
 #include "screens/skins/tr_gameplay_skin_item.h"
-#include "screens/skins/ui_skin.h"
-#include "screens/ui_main_menu.h"
 
 namespace lumo {
 namespace {
@@ -114,11 +112,7 @@ void TR_GameplaySkinContentController::EditorBinding_UseSkin() {
 
 void TR_GameplaySkinContentController::EditorBinding_GetSkinBuy() {
   SoundManager::Instance()->PlayClickButtonSound();
-  if (!m_unlock.Buy()) return;
-  const GUIManager& screens = *GUIManager::instance();
-  if (auto menu = screens.GetGUI<UIMainMenu>(GUIName::GUI_UIMainMenuHandler)) menu->DisplayCoin();
-  if (auto shop = screens.GetGUI<UISkin>(GUIName::GUI_UISkinHandler)) shop->DisplayMoney();
-  SetButtons();
+  if (m_unlock.Buy()) SetButtons();
 }
 
 void TR_GameplaySkinContentController::EditorBinding_GetSkinWatchAds() {

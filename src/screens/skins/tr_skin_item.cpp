@@ -12,20 +12,12 @@
 #include "gameplay/level_manager.h"
 #include "gameplay/tr_skin_manager.h"
 #include "screens/skins/ui_skin.h"
-#include "screens/ui_main_menu.h"
 #include "screens/widgets/tr_state_visual_toggle.h"
 
 namespace lumo {
 namespace {
 
 LumoUserData& Record() { return *TSystem::instance()->lumoUserData; }
-
-/// The coin displays of the menu and of the shop, each once its screen exists.
-void DisplayCoins() {
-  const GUIManager& screens = *GUIManager::instance();
-  if (auto menu = screens.GetGUI<UIMainMenu>(GUIName::GUI_UIMainMenuHandler)) menu->DisplayCoin();
-  if (auto shop = screens.GetGUI<UISkin>(GUIName::GUI_UISkinHandler)) shop->DisplayMoney();
-}
 
 }  // namespace
 
@@ -90,9 +82,7 @@ void TR_SkinItem::editorBinding_UseSkin() {
 
 void TR_SkinItem::editorBinding_GetSkinBuy() {
   SoundManager::Instance()->PlayClickButtonSound();
-  if (!m_unlock.Buy()) return;
-  DisplayCoins();
-  Refresh();
+  if (m_unlock.Buy()) Refresh();
 }
 
 void TR_SkinItem::editorBinding_GetSkinWatchAds() {

@@ -26,7 +26,6 @@ class TR_SkinTab : public Component {
   std::function<void(TR_SkinTab&)> onTabSelected;
 
   TypeOfSkin SkinType() const { return m_skinType; }
-  bool IsSelected() const { return m_isSelected; }
 
   void editorBinding_TabSelected();
   void SetActiveTab(bool state);
