@@ -7,6 +7,7 @@
 #include "app/gui/gui_name.h"
 #include "app/t_system.h"
 #include "audio/sound_manager.h"
+#include "engine/animation/clip_player.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -114,10 +115,16 @@ bool UIGameplay::SkinOfferAllowed() const {
          !Record().isFirstTimePlay && m_uiConfig.levelMode != PlayMode::PvPMode;
 }
 
-void UIGameplay::ShowSkinOffer(bool shown) {
+void UIGameplay::ShowSkinOffer(bool shown, bool animated) {
   if (!m_buySkinButton) return;
   m_buySkinButton->SetInteractable(shown);
-  m_buySkinButton->Object().SetActive(shown);
+  if (shown) m_buySkinButton->Object().SetActive(true);
+  if (animated && m_bfSkinAnimation) {
+    m_bfSkinAnimation->Play(shown ? "BtnBuySkinAnimationShow" : "BtnBuySkinAnimationHide");
+  } else {
+    if (m_bfSkinAnimation) m_bfSkinAnimation->Stop();
+    m_buySkinButton->Object().SetActive(shown);
+  }
 }
 
 void UIGameplay::EditorBinding_CloseBuySkinPanel() {
@@ -133,7 +140,7 @@ void UIGameplay::EditorBinding_CloseBuySkinPanel() {
 
 void UIGameplay::EditorBinding_StartCountDownSong() {
   tutorialTap->SetActive(false);
-  if (SkinOfferAllowed()) ShowSkinOffer(true);
+  if (SkinOfferAllowed()) ShowSkinOffer(true, true);
   m_countIn.Stop();
   m_countIn = StartRoutine(CountIn());
 }
@@ -145,7 +152,7 @@ Routine UIGameplay::CountIn() {
     });
     SoundManager::Instance()->PlayIntroSound(beat);
     ShowOnly(startTitleImages, beat - 1);
-    if (beat == kCountInBeats - 1) ShowSkinOffer(false);
+    if (beat == kCountInBeats - 1 && SkinOfferAllowed()) ShowSkinOffer(false, true);
     co_await Seconds(1);
   }
   SetPauseBtn(m_uiConfig.levelMode != PlayMode::PvPMode);

@@ -18,6 +18,7 @@ class Slider;
 class Text;
 }  // namespace ui
 
+class ClipPlayer;
 class TR_BranchingActivator;
 class TR_GameplaySkinContentController;
 struct CurrentLevelDetail;
@@ -42,6 +43,7 @@ class UIGameplay : public GUIBase {
   /// The skin panel, and its button, offered during the count-in.
   Ref<TR_GameplaySkinContentController> m_skinController;
   Ref<ui::Button> m_buySkinButton;
+  Ref<ClipPlayer> m_bfSkinAnimation;
 
   /// Whole seconds left.
   int currentSongTime = INT_MAX;
@@ -77,7 +79,8 @@ class UIGameplay : public GUIBase {
   static void InitIcon(const std::string& id, SceneObject& holder, Ref<SceneObject>& icon);
   void ShowNames(bool battle);
   bool SkinOfferAllowed() const;
-  void ShowSkinOffer(bool shown);
+  /// Animated as the count-in begins and ends; at once otherwise.
+  void ShowSkinOffer(bool shown, bool animated = false);
   Routine CountIn();
   void UpdateIcons();
   void DisplayStatus(ScoreTier tier);

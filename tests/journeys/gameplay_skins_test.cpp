@@ -110,5 +110,43 @@ TEST(GameplaySkins, DuringTheCountInASkinIsTriedOnBoughtAndWornAndATriedOneGoesB
   EXPECT_FALSE(record.IsFreeSkin("BFFrost"));
 }
 
+/// Whether the skin offer showed during the count-in, and the largest it grew.
+std::pair<bool, float> WatchTheOffer(Song& song) {
+  SceneObject& offer = Song::Hud().m_buySkinButton->Object();
+  bool seen = false;
+  float largest = 0;
+  song.StepUntil(
+      [&] {
+        if (offer.IsActive()) {
+          seen = true;
+          largest = std::max(largest, offer.GetTransform().LocalScale().x);
+        }
+        return Gameplay::Instance()->player->IsStarted();
+      },
+      10);
+  EXPECT_FALSE(offer.IsActive());
+  return {seen, largest};
+}
+
+TEST(GameplaySkins, TheOfferPopsInForTheCountInAndNeverShowsOnTheFirstPlay) {
+  {
+    Song song({Tap(LaneKey::Left, 4)}, {.firstPlay = true, .start = false});
+    ASSERT_TRUE(song.StepUntil([] { return Song::IsShown(GUI_UIGameplayHandler); }));
+    song.Click("EditorBinding_StartCountDownSong");
+    EXPECT_FALSE(WatchTheOffer(song).first);
+  }
+  Song song({Tap(LaneKey::Left, 4)},
+            {.tables = {{"skins.csv", kSkins}, {"local_characters.csv", kCharacters}},
+             .prepare = [] { Song::Record().isFirstTimePlay = false; },
+             .start = false});
+  ASSERT_TRUE(song.ReachMenu());
+  song.Step(1);
+  song.Click("EditorBinding_PlayBtn");
+  ASSERT_TRUE(song.StepUntil([] { return Song::IsShown(GUI_UIGameplayHandler); }));
+  const auto [seen, largest] = WatchTheOffer(song);
+  EXPECT_TRUE(seen);
+  EXPECT_GE(largest, 1.0f);
+}
+
 }  // namespace
 }  // namespace lumo

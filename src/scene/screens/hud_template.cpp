@@ -1,3 +1,4 @@
+#include "engine/animation/clip_player.h"
 #include "engine/ui/content_fitter.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
@@ -99,6 +100,21 @@ void BuildSkinPanel(ui::Node page, UIGameplay& screen) {
                   kit::kSmallButton)
           .Anchor(ui::kTopLeft)
           .At(kit::kMargin, -176);
+  // The button pops in as the count-in begins and shrinks away on its last beat.
+  screen.m_bfSkinAnimation = screen.m_buySkinButton->Object().Add<ClipPlayer>();
+  // The screen settles its objects as it opens, which would stop the clip half way.
+  screen.m_bfSkinAnimation->defaultClip = "BtnBuySkinAnimationShow";
+  screen.m_bfSkinAnimation->playOnEnable = true;
+  screen.m_bfSkinAnimation->AddClip(
+      "BtnBuySkinAnimationShow",
+      MakeClip({.length = 0.3f,
+                .tracks = {{"", Property::Active, Curve{{0, 1}}},
+                           {"", Property::Scale, Curve{{0, 0.2f}, {0.3f, 1, Ease::OutBack}}}}}));
+  screen.m_bfSkinAnimation->AddClip(
+      "BtnBuySkinAnimationHide",
+      MakeClip({.length = 0.25f,
+                .tracks = {{"", Property::Scale, Curve{{0, 1}, {0.25f, 0.2f, Ease::InBack}}},
+                           {"", Property::Active, Curve{{0, 1}, {0.24f, 1}, {0.25f, 0}}}}}));
   panel.m_itemTemplate = SkinItem();
 
   const ui::Node shade = holder.Child("Panel").Stretch();
