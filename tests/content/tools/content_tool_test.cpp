@@ -3,6 +3,7 @@
 #include "app/download_file_util.h"
 #include "app/internet_connection_handler.h"
 #include "app/message_bus.h"
+#include "app/t_system.h"
 #include "content/config_manager.h"
 #include "content/game_play_utilities.h"
 #include "content/tools/content_tool_manager.h"
@@ -141,19 +142,26 @@ TEST_F(ContentToolThreaded, FailedRequestsAnswerWithTheEmptyResult) {
   EXPECT_EQ(CloudDrive::ParentOf("('a' in parents) or ('b' in parents)"), std::nullopt);
 }
 
-TEST_F(ContentToolThreaded, TheSoundEffectLoaderTakesTheDrivesArchive) {
+TEST_F(ContentToolThreaded, TheSoundEffectLoaderTakesTheDrivesArchiveOfTheSessionsSong) {
   Put("Night Run.zip", ZipArchive::Pack({{"clap.wav", WavOf(*SteadyClip(0.5f, 0.1f))}}));
+  Put("Day Walk.zip", ZipArchive::Pack({{"snare.wav", WavOf(*SteadyClip(0.5f, 0.1f))}}));
   List();
+  // Its start would open the loading screen, which this scene does not have.
+  scene.Add<TSystem>([](TSystem& system) {
+    system.SetEnabled(false);
+    system.sessionSongData.songName = "Night Run.mp3";
+  });
   auto& tool = scene.Add<ContentToolManager>();
   tool.isUseGoogleDrive = true;
-  SongDataData song;
-  song.songName = "Night Run.mp3";
+  // The archive is the session's song's, whatever record the caller passes.
+  SongDataData other;
+  other.songName = "Day Walk.mp3";
   std::vector<std::string> clips;
-  GamePlayUtilities::LoadSFX(song, [&](std::shared_ptr<AudioClip> clip, const std::string& name) {
+  GamePlayUtilities::LoadSFX(other, [&](std::shared_ptr<AudioClip> clip, const std::string& name) {
     if (clip) clips.push_back(name);
   });
   ASSERT_TRUE(StepUntil(scene, [&] { return !clips.empty(); }));
-  EXPECT_THAT(clips, ElementsAre(testing::HasSubstr("clap")));
+  EXPECT_THAT(clips, ElementsAre("clap"));
 }
 
 TEST_F(ContentToolThreaded, TheManagerSwapsTheSongTableOnlyForOneWithRecords) {
