@@ -9,7 +9,9 @@
 #include "content/tools/content_tool_manager.h"
 #include "content/tools/google_drive_content.h"
 #include "engine/io/paths.h"
+#include "engine/io/settings.h"
 #include "engine/io/zip.h"
+#include "scene/table_setup.h"
 #include "services/cloud_drive.h"
 #include "support/log_capture.h"
 #include "support/sounds.h"
@@ -187,6 +189,36 @@ TEST_F(ContentToolThreaded, TheManagerSwapsTheSongTableOnlyForOneWithRecords) {
   ASSERT_NE(table, shipped.get());
   EXPECT_EQ(table->GetSongNameByID(7), "Night Run");
   EXPECT_EQ(announced, 1);
+}
+
+TEST(ContentToolSceneThreaded, TheGameCarriesTheToolIdleUnlessItsSettingsEnableIt) {
+  const TempDir folder;
+  std::string row = "7,0,Night Run";
+  for (int i = 0; i < 19; ++i) row += ",1";
+  folder.Write("songs.csv", "header\ntypes\n" + row + "\n");
+  for (const bool enabled : {false, true}) {
+    BareScene scene;
+    Paths::SetData(folder / "data");
+    Settings::Override("contentTool.isEnableContentTool", enabled);
+    Settings::Override("contentTool.contentURL", "file://" + (folder / "songs.csv").string());
+    Settings::Override("contentTool.folderID", "songs");
+    scene.Add<InternetConnectionHandler>();
+    scene.Add<DownloadFileUtil>();
+    AddConfigManager(Scene::Current().AddRoot("ConfigManager"));
+    const Ref<ConfigManagerBase> configs = ConfigManager::instance();
+    const SongDataCollection* shipped = configs->GetConfig<SongDataCollection>();
+    EXPECT_EQ(GoogleDriveContent::Instance()->folderID, "songs");
+
+    // There is no message bus in the scene, and the table is swapped all the same.
+    if (enabled) {
+      ASSERT_TRUE(
+          StepUntil(scene, [&] { return configs->GetConfig<SongDataCollection>() != shipped; }));
+      EXPECT_EQ(configs->GetConfig<SongDataCollection>()->GetSongNameByID(7), "Night Run");
+    } else {
+      scene.Step(1);
+      EXPECT_EQ(configs->GetConfig<SongDataCollection>(), shipped);
+    }
+  }
 }
 
 }  // namespace
