@@ -1,6 +1,7 @@
 #include "content/midi/content_note_generator.h"
 
 #include <map>
+#include <unordered_map>
 
 #include "content/midi/binary_content_file.h"
 #include "content/midi/crypto_helper.h"
@@ -55,6 +56,14 @@ void ContentNoteGenerator::GenerateNotes(std::string_view source, Difficulty dif
       (static_cast<float>(file->MicroSecondsPerQuarterNote()) / 1000000.0f) /
       static_cast<float>(file->MidiHeader().deltaTicksPerQuarterNote);
 
+  // The first track that holds each note-on, so that naming a note's track costs no search.
+  std::unordered_map<const BinaryContentEvent*, const BinaryContentTrack*> trackOf;
+  for (const BinaryContentTrack& track : file->Tracks()) {
+    for (const BinaryContentEventPtr& event : track.midiEvents)
+      if (event->midiChannelEvent == MidiChannelEvent::Note_On)
+        trackOf.emplace(event.get(), &track);
+  }
+
   std::vector<NoteData> notes;
   const std::optional<BinaryContentTrack>& combined = file->CombinedTrack();
   if (combined) {
@@ -81,13 +90,8 @@ void ContentNoteGenerator::GenerateNotes(std::string_view source, Difficulty dif
       note.nodeID = number;
       note.stringIndex = number % 12;
       note.type = note.duration > 0 ? NoteDataType::Multi : NoteDataType::Single;
-      for (const BinaryContentTrack& track : file->Tracks()) {
-        if (std::find(track.midiEvents.begin(), track.midiEvents.end(), on) !=
-            track.midiEvents.end()) {
-          note.trackName = track.trackName.value_or("");
-          break;
-        }
-      }
+      if (const auto holder = trackOf.find(on.get()); holder != trackOf.end())
+        note.trackName = holder->second->trackName.value_or("");
       note.noteOrder = static_cast<int32_t>(notes.size());
       notes.push_back(std::move(note));
     }
