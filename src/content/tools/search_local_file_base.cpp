@@ -51,9 +51,7 @@ bool SearchLocalFileBase::FirstVisit(const fs::path& folder) {
   std::error_code error;
   const fs::path real = fs::canonical(folder, error);
   if (error) return true;
-  if (std::ranges::find(m_visited, real) != m_visited.end()) return false;
-  m_visited.push_back(real);
-  return true;
+  return m_visited.insert(real).second;
 }
 
 bool SearchLocalFileBase::MatchesPattern(std::string_view name, std::string_view pattern) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,7 +68,7 @@ class SearchLocalFileBase : public framework::SingletonMono<SearchLocalFileBase>
   void Walk2(const std::string& curPath, std::string_view searchPattern, bool includeSubFolder);
   std::vector<std::string> WalkWithPath(const std::string& curPath, bool includeSubFolder);
 
-  std::vector<std::filesystem::path> m_visited;
+  std::set<std::filesystem::path> m_visited;
 };
 
 }  // namespace lumo
