@@ -149,9 +149,9 @@ TEST_F(ContentToolThreaded, TheSoundEffectLoaderTakesTheDrivesArchiveOfTheSessio
   Put("Day Walk.zip", ZipArchive::Pack({{"snare.wav", WavOf(*SteadyClip(0.5f, 0.1f))}}));
   List();
   // Its start would open the loading screen, which this scene does not have.
-  scene.Add<TSystem>([](TSystem& system) {
-    system.SetEnabled(false);
-    system.sessionSongData.songName = "Night Run.mp3";
+  auto& system = scene.Add<TSystem>([](TSystem& added) {
+    added.SetEnabled(false);
+    added.sessionSongData.songName = "Night Run.mp3";
   });
   auto& tool = scene.Add<ContentToolManager>();
   tool.isUseGoogleDrive = true;
@@ -164,6 +164,16 @@ TEST_F(ContentToolThreaded, TheSoundEffectLoaderTakesTheDrivesArchiveOfTheSessio
   });
   ASSERT_TRUE(StepUntil(scene, [&] { return !clips.empty(); }));
   EXPECT_THAT(clips, ElementsAre("clap"));
+
+  // A song with no archive on the drive gets the effects that the game ships.
+  system.sessionSongData.songName = "Unlisted.mp3";
+  clips.clear();
+  GamePlayUtilities::LoadSFX(other, [&](std::shared_ptr<AudioClip> clip, const std::string& name) {
+    if (clip) clips.push_back(name);
+  });
+  ASSERT_TRUE(StepUntil(scene, [&] { return clips.size() == 5; }));
+  EXPECT_THAT(clips, testing::UnorderedElementsAre("cancel", "click_button", "confirm", "miss_note",
+                                                   "strong_note"));
 }
 
 TEST_F(ContentToolThreaded, TheManagerSwapsTheSongTableOnlyForOneWithRecords) {
