@@ -56,16 +56,16 @@ void ContentNoteGenerator::GenerateNotes(std::string_view source, Difficulty dif
       (static_cast<float>(file->MicroSecondsPerQuarterNote()) / 1000000.0f) /
       static_cast<float>(file->MidiHeader().deltaTicksPerQuarterNote);
 
-  // The first track that holds each note-on, so that naming a note's track costs no search.
-  std::unordered_map<const BinaryContentEvent*, const BinaryContentTrack*> trackOf;
-  for (const BinaryContentTrack& track : file->Tracks()) {
-    for (const BinaryContentEventPtr& event : track.midiEvents)
-      if (event->midiChannelEvent == MidiChannelEvent::Note_On)
-        trackOf.emplace(event.get(), &track);
-  }
-
   std::vector<NoteData> notes;
+  // Merging puts a tempo track in front of a lone track, so the tracks are indexed after it.
   const std::optional<BinaryContentTrack>& combined = file->CombinedTrack();
+  const std::vector<BinaryContentTrack>& tracks = file->Tracks();
+  // The first track that holds each note-on, so that naming a note's track costs no search.
+  std::unordered_map<const BinaryContentEvent*, size_t> trackOf;
+  for (size_t index = 0; index < tracks.size(); ++index) {
+    for (const BinaryContentEventPtr& event : tracks[index].midiEvents)
+      if (event->midiChannelEvent == MidiChannelEvent::Note_On) trackOf.emplace(event.get(), index);
+  }
   if (combined) {
     std::map<uint8_t, std::vector<BinaryContentEventPtr>> pending;
     for (const BinaryContentEventPtr& event : combined->midiEvents) {
@@ -91,7 +91,7 @@ void ContentNoteGenerator::GenerateNotes(std::string_view source, Difficulty dif
       note.stringIndex = number % 12;
       note.type = note.duration > 0 ? NoteDataType::Multi : NoteDataType::Single;
       if (const auto holder = trackOf.find(on.get()); holder != trackOf.end())
-        note.trackName = holder->second->trackName.value_or("");
+        note.trackName = tracks[holder->second].trackName.value_or("");
       note.noteOrder = static_cast<int32_t>(notes.size());
       notes.push_back(std::move(note));
     }

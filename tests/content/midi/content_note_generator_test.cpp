@@ -188,6 +188,12 @@ TEST_F(Content, NamesEachNoteAfterTheTrackThatStartsIt) {
   std::vector<std::pair<int, std::string>> notes;
   for (const NoteData& n : *got.notes) notes.emplace_back(n.nodeID, n.trackName);
   EXPECT_THAT(notes, ElementsAre(std::pair{60, "Lead"}, std::pair{62, ""}));
+
+  // A lone track keeps its name behind the tempo track that merging puts in front of it.
+  const Generated alone = Generate(MidiOf({named}, 480), Difficulty::All);
+  ASSERT_TRUE(alone.notes);
+  ASSERT_EQ(alone.notes->size(), 1u);
+  EXPECT_EQ(alone.notes->front().trackName, "Lead");
 }
 
 TEST_F(Content, ReportsContentItCannotUse) {
