@@ -4,6 +4,7 @@
 
 #include "audio/analysis/note_generator.h"
 #include "content/midi/binary_content_file.h"
+#include "content/midi/content_note_generator.h"
 
 namespace lumo {
 namespace {
@@ -69,6 +70,19 @@ void MidiRead(benchmark::State& state) {
   state.counters["events"] = static_cast<double>(events);
 }
 BENCHMARK(MidiRead)->Unit(benchmark::kMillisecond);
+
+void MidiNotes(benchmark::State& state) {
+  const std::string midi = BigMidi();
+  size_t notes = 0;
+  for (auto _ : state) {
+    SongContent::ContentNoteGenerator().GenerateNotes(
+        midi, SongContent::Difficulty::All, {},
+        [&](const std::vector<SongContent::NoteData>& found) { notes = found.size(); },
+        [&](const std::string& error) { state.SkipWithError(error.c_str()); });
+  }
+  state.counters["notes"] = static_cast<double>(notes);
+}
+BENCHMARK(MidiNotes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lumo

@@ -34,7 +34,8 @@ std::string Locate(const std::string& link) {
 
 void LoadClip(const std::filesystem::path& file, const GamePlayUtilities::ClipCallback& onClip) {
   const auto onResult = [onClip, name = file.stem().string()](WebRequestPtr request) {
-    if (!request) return Log::Info("{}", StringExtension::ToColor("LoadSFX failed ", kRed));
+    if (!request || request->Bytes().empty())
+      return Log::Info("{}", StringExtension::ToColor("LoadSFX failed ", kRed));
     const auto clip = request->GetAudioClip();
     if (!clip) return Log::Info("clip null {}", name);
     onClip(clip, name);
@@ -86,12 +87,11 @@ void GamePlayUtilities::DownloadSongMP3(const SongDataVXLData& songData, bool is
 
 void GamePlayUtilities::LoadSFX(const SongDataData& songData, ClipCallback onClip) {
   const Ref<ContentToolSettings> tool = ContentToolSettings::Instance();
-  if (tool && tool->isUseGoogleDrive) return LoadSoundEffectFromDrive(songData, std::move(onClip));
+  if (tool && tool->isUseGoogleDrive) return LoadSoundEffectFromDrive(std::move(onClip));
   LoadSoundEffect(songData, std::move(onClip));
 }
 
-void GamePlayUtilities::LoadSoundEffectFromDrive(const SongDataData& songData,
-                                                 ClipCallback onClip) {
+void GamePlayUtilities::LoadSoundEffectFromDrive(ClipCallback onClip) {
   auto fallBack = [onClip] {
     SongDataData defaults;
     defaults.SFXGroup = "SoundEffects/SFXDefault1.zip";
@@ -100,7 +100,9 @@ void GamePlayUtilities::LoadSoundEffectFromDrive(const SongDataData& songData,
   };
   const Ref<GoogleDriveContent> drive = GoogleDriveContent::Instance();
   if (!drive) return fallBack();
-  const std::string name = std::filesystem::path(songData.songName).stem().string();
+  const Ref<TSystem> system = TSystem::instance();
+  const std::string name =
+      system ? std::filesystem::path(system->sessionSongData.songName).stem().string() : "";
   drive->GetZipSFXFromName(name, [onClip, fallBack](std::shared_ptr<const std::string> bytes) {
     if (bytes && !bytes->empty()) return ExtractZipFile(*bytes, "extracted", onClip);
     fallBack();

@@ -34,8 +34,9 @@ class GamePlayUtilities {
 
   /// From the cloud drive when the content tool says so, else from the song's own archive.
   static void LoadSFX(const SongDataData& songData, ClipCallback onClip);
-  /// The drive's archive named after the song's file, or the default effects without one.
-  static void LoadSoundEffectFromDrive(const SongDataData& songData, ClipCallback onClip);
+  /// The drive's archive named after the file of the session's song (TSystem::sessionSongData),
+  /// or the default effects without one.
+  static void LoadSoundEffectFromDrive(ClipCallback onClip);
   static void LoadSoundEffect(const SongDataData& songData, ClipCallback onClip);
   static void ExtractZipFile(std::string_view zipFileData, const std::string& targetDirectory,
                              const ClipCallback& onClip);

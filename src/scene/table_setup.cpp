@@ -9,6 +9,8 @@
 #include "content/tables/song_data_table.h"
 #include "content/tables/song_table.h"
 #include "content/tables/tab_table.h"
+#include "content/tools/content_tool_manager.h"
+#include "content/tools/google_drive_content.h"
 #include "engine/io/settings.h"
 #include "engine/object/scene_object.h"
 
@@ -42,6 +44,12 @@ void AddConfigManager(SceneObject& object) {
       Entry<CharacterDataCollection>("character_data"),
       Entry<SongDataCollection>("song_data"),
   };
+
+  auto& tool = object.Add<ContentToolManager>();
+  tool.isEnableContentTool = Settings::Bool("contentTool.isEnableContentTool");
+  tool.isUseGoogleDrive = Settings::Bool("contentTool.isUseGoogleDrive");
+  tool.contentURL = Settings::String("contentTool.contentURL");
+  object.Add<GoogleDriveContent>().folderID = Settings::String("contentTool.folderID");
 }
 
 }  // namespace lumo

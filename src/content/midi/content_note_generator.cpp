@@ -1,6 +1,7 @@
 #include "content/midi/content_note_generator.h"
 
 #include <map>
+#include <unordered_map>
 
 #include "content/midi/binary_content_file.h"
 #include "content/midi/crypto_helper.h"
@@ -56,7 +57,15 @@ void ContentNoteGenerator::GenerateNotes(std::string_view source, Difficulty dif
       static_cast<float>(file->MidiHeader().deltaTicksPerQuarterNote);
 
   std::vector<NoteData> notes;
+  // Merging puts a tempo track in front of a lone track, so the tracks are indexed after it.
   const std::optional<BinaryContentTrack>& combined = file->CombinedTrack();
+  const std::vector<BinaryContentTrack>& tracks = file->Tracks();
+  // The first track that holds each note-on, so that naming a note's track costs no search.
+  std::unordered_map<const BinaryContentEvent*, size_t> trackOf;
+  for (size_t index = 0; index < tracks.size(); ++index) {
+    for (const BinaryContentEventPtr& event : tracks[index].midiEvents)
+      if (event->midiChannelEvent == MidiChannelEvent::Note_On) trackOf.emplace(event.get(), index);
+  }
   if (combined) {
     std::map<uint8_t, std::vector<BinaryContentEventPtr>> pending;
     for (const BinaryContentEventPtr& event : combined->midiEvents) {
@@ -81,13 +90,8 @@ void ContentNoteGenerator::GenerateNotes(std::string_view source, Difficulty dif
       note.nodeID = number;
       note.stringIndex = number % 12;
       note.type = note.duration > 0 ? NoteDataType::Multi : NoteDataType::Single;
-      for (const BinaryContentTrack& track : file->Tracks()) {
-        if (std::find(track.midiEvents.begin(), track.midiEvents.end(), on) !=
-            track.midiEvents.end()) {
-          note.trackName = track.trackName.value_or("");
-          break;
-        }
-      }
+      if (const auto holder = trackOf.find(on.get()); holder != trackOf.end())
+        note.trackName = tracks[holder->second].trackName.value_or("");
       note.noteOrder = static_cast<int32_t>(notes.size());
       notes.push_back(std::move(note));
     }

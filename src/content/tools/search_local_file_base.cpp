@@ -5,6 +5,7 @@
 #include "app/util/alphanum_comparator_fast.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "services/android_classes.h"
 
 namespace fs = std::filesystem;
 
@@ -28,7 +29,16 @@ void SearchLocalFileBase::SetupAndroidVariables() {
 
 std::string SearchLocalFileBase::GetAndroidExternalFilesDir() const {
   if (!IsAndroidPlatform()) return "";
-  return fs::current_path().string();
+  try {
+    const std::optional<Json> folder =
+        AndroidClasses::Current().Call("android.os.Environment", "getExternalStorageDirectory");
+    if (!folder || !folder->IsString() || folder->AsString().empty())
+      throw std::runtime_error("the platform names no external storage folder");
+    return folder->AsString();
+  } catch (const std::exception& error) {
+    Log::Warning("Error fetching native Android external storage dir: {}", error.what());
+    return fs::current_path().string();
+  }
 }
 
 std::string SearchLocalFileBase::Root() {
@@ -41,9 +51,7 @@ bool SearchLocalFileBase::FirstVisit(const fs::path& folder) {
   std::error_code error;
   const fs::path real = fs::canonical(folder, error);
   if (error) return true;
-  if (std::ranges::find(m_visited, real) != m_visited.end()) return false;
-  m_visited.push_back(real);
-  return true;
+  return m_visited.insert(real).second;
 }
 
 bool SearchLocalFileBase::MatchesPattern(std::string_view name, std::string_view pattern) {
@@ -161,7 +169,6 @@ std::vector<std::string> SearchLocalFileBase::SearchAllLocalFilesWithExtention2(
 std::vector<std::string> SearchLocalFileBase::SearchAllLocalFilesWithExtention3(
     std::string_view searchPattern) {
   filesList.clear();
-  m_visited.clear();
   SearchLocalFileWithPath2(Root(), searchPattern, true);
   std::vector<std::string> sorted = filesList;
   std::ranges::sort(sorted, AlphanumComparatorFast());
@@ -171,6 +178,12 @@ std::vector<std::string> SearchLocalFileBase::SearchAllLocalFilesWithExtention3(
 void SearchLocalFileBase::SearchLocalFileWithPath2(const std::string& curPath,
                                                    std::string_view searchPattern,
                                                    bool includeSubFolder) {
+  m_visited.clear();
+  Walk2(curPath, searchPattern, includeSubFolder);
+}
+
+void SearchLocalFileBase::Walk2(const std::string& curPath, std::string_view searchPattern,
+                                bool includeSubFolder) {
   if (text::Trim(curPath).empty() || !FirstVisit(curPath)) return;
   try {
     for (const std::string& file : FilesIn(curPath)) {
@@ -184,7 +197,7 @@ void SearchLocalFileBase::SearchLocalFileWithPath2(const std::string& curPath,
       if (name.starts_with(".") || name.starts_with("com.") || name.starts_with("_") ||
           name.starts_with("Android"))
         continue;
-      SearchLocalFileWithPath2(folder, searchPattern, true);
+      Walk2(folder, searchPattern, true);
     }
   } catch (const fs::filesystem_error& error) {
     Log::Error("Get Local Files Exception: {}", error.what());
@@ -193,8 +206,14 @@ void SearchLocalFileBase::SearchLocalFileWithPath2(const std::string& curPath,
 
 bool SearchLocalFileBase::IsTopLevelReached(const std::string& curPath) const {
   const fs::path path(curPath);
-  if (IsAndroidPlatform())
-    return fs::absolute(path).parent_path() == fs::absolute(_rootAndroidPath).parent_path();
+  if (IsAndroidPlatform()) {
+    // An empty path has no absolute form; it then stands for no folder at all.
+    const auto parentOf = [](const fs::path& folder) {
+      std::error_code error;
+      return fs::absolute(folder, error).parent_path();
+    };
+    return parentOf(path) == parentOf(_rootAndroidPath);
+  }
   return !path.has_parent_path() || path.parent_path() == path;
 }
 

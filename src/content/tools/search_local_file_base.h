@@ -3,10 +3,12 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/device/platform_utils.h"
 #include "app/singleton_mono.h"
 
 namespace lumo {
@@ -21,7 +23,8 @@ class SearchLocalFileBase : public framework::SingletonMono<SearchLocalFileBase>
 
   void OnStart() override { SetupAndroidVariables(); }
   void SetupAndroidVariables();
-  /// Empty off Android.
+  /// Empty off Android. On Android the platform's external storage folder, or the current
+  /// folder, with a warning, when the platform cannot say.
   std::string GetAndroidExternalFilesDir() const;
   void SetSearchFilter(std::string searchFilter) { _searchFilter = std::move(searchFilter); }
 
@@ -50,7 +53,8 @@ class SearchLocalFileBase : public framework::SingletonMono<SearchLocalFileBase>
   bool CompatibleFileExtension(std::string_view file) const;
 
   bool IsTopLevelReached(const std::string& curPath) const;
-  static bool IsAndroidPlatform() { return false; }
+  static bool IsAndroidPlatform() { return PlatformUtils::IsAndroid(); }
+  // The game runs on neither as a desktop player here.
   static bool IsWindowsPlatform() { return false; }
   static bool IsMacOsPlatform() { return false; }
 
@@ -64,7 +68,7 @@ class SearchLocalFileBase : public framework::SingletonMono<SearchLocalFileBase>
   void Walk2(const std::string& curPath, std::string_view searchPattern, bool includeSubFolder);
   std::vector<std::string> WalkWithPath(const std::string& curPath, bool includeSubFolder);
 
-  std::vector<std::filesystem::path> m_visited;
+  std::set<std::filesystem::path> m_visited;
 };
 
 }  // namespace lumo

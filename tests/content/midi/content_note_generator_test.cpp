@@ -57,15 +57,17 @@ std::string EncryptWithOpenssl(const TempDir& dir, std::string_view plain) {
   return dir.Read("cipher.bin");
 }
 
-/// A format 0 file of one track.
-std::string MidiOf(std::string_view body, int division) {
+/// A file of those track bodies.
+std::string MidiOf(const std::vector<std::string>& bodies, int division) {
   auto be = [](uint32_t value, int bytes) {
     std::string out;
     for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<char>(value >> (8 * i)));
     return out;
   };
-  return "MThd" + be(6, 4) + be(0, 2) + be(1, 2) + be(division, 2) + "MTrk" + be(body.size(), 4) +
-         std::string(body);
+  std::string file =
+      "MThd" + be(6, 4) + be(bodies.size() > 1, 2) + be(bodies.size(), 2) + be(division, 2);
+  for (const std::string& body : bodies) file += "MTrk" + be(body.size(), 4) + body;
+  return file;
 }
 
 /// A format 0 file of (delta, status, note, velocity) events, at 480 ticks a quarter.
@@ -76,7 +78,7 @@ std::string Midi(std::vector<std::array<int, 4>> events, int division = 480) {
     body.push_back(static_cast<char>(delta & 0x7F));
     for (int byte : {status, note, velocity}) body.push_back(static_cast<char>(byte));
   }
-  return MidiOf(body, division);
+  return MidiOf({body}, division);
 }
 
 struct Content : testing::Test {
@@ -176,6 +178,24 @@ TEST_F(Content, PairsOverlappingNotesLastInFirstOut) {
   EXPECT_EQ((*got.notes)[1].type, NoteDataType::Single);
 }
 
+TEST_F(Content, NamesEachNoteAfterTheTrackThatStartsIt) {
+  // Both notes sound from tick 0 to 480; only the first track has a name.
+  const std::string named =
+      std::string("\x00\xFF\x03\x04Lead\x00\x90\x3C\x5A\x83\x60\x80\x3C\x00", 17);
+  const std::string unnamed = std::string("\x00\x90\x3E\x5A\x83\x60\x80\x3E\x00", 9);
+  const Generated got = Generate(MidiOf({named, unnamed}, 480), Difficulty::All);
+  ASSERT_TRUE(got.notes);
+  std::vector<std::pair<int, std::string>> notes;
+  for (const NoteData& n : *got.notes) notes.emplace_back(n.nodeID, n.trackName);
+  EXPECT_THAT(notes, ElementsAre(std::pair{60, "Lead"}, std::pair{62, ""}));
+
+  // A lone track keeps its name behind the tempo track that merging puts in front of it.
+  const Generated alone = Generate(MidiOf({named}, 480), Difficulty::All);
+  ASSERT_TRUE(alone.notes);
+  ASSERT_EQ(alone.notes->size(), 1u);
+  EXPECT_EQ(alone.notes->front().trackName, "Lead");
+}
+
 TEST_F(Content, ReportsContentItCannotUse) {
   TempDir dir;
   LogCapture log;
@@ -184,8 +204,8 @@ TEST_F(Content, ReportsContentItCannotUse) {
     std::string error;
   };
   const std::string fine = Midi({{0, 0x90, 60, 90}, {480, 0x80, 60, 0}});
-  const std::string noTempo =
-      MidiOf(std::string("\x00\xFF\x51\x03\x00\x00\x00\x00\x90\x3C\x5A\x60\x80\x3C\x00", 15), 480);
+  const std::string noTempo = MidiOf(
+      {std::string("\x00\xFF\x51\x03\x00\x00\x00\x00\x90\x3C\x5A\x60\x80\x3C\x00", 15)}, 480);
   for (const Case& c : {
            Case{Generate("", Difficulty::All), "MIDI file is empty"},
            Case{Generate("MThd", Difficulty::All), "Midi Failed to Load! Unexpected end of data"},

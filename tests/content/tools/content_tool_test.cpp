@@ -3,12 +3,15 @@
 #include "app/download_file_util.h"
 #include "app/internet_connection_handler.h"
 #include "app/message_bus.h"
+#include "app/t_system.h"
 #include "content/config_manager.h"
 #include "content/game_play_utilities.h"
 #include "content/tools/content_tool_manager.h"
 #include "content/tools/google_drive_content.h"
 #include "engine/io/paths.h"
+#include "engine/io/settings.h"
 #include "engine/io/zip.h"
+#include "scene/table_setup.h"
 #include "services/cloud_drive.h"
 #include "support/log_capture.h"
 #include "support/sounds.h"
@@ -141,19 +144,36 @@ TEST_F(ContentToolThreaded, FailedRequestsAnswerWithTheEmptyResult) {
   EXPECT_EQ(CloudDrive::ParentOf("('a' in parents) or ('b' in parents)"), std::nullopt);
 }
 
-TEST_F(ContentToolThreaded, TheSoundEffectLoaderTakesTheDrivesArchive) {
+TEST_F(ContentToolThreaded, TheSoundEffectLoaderTakesTheDrivesArchiveOfTheSessionsSong) {
   Put("Night Run.zip", ZipArchive::Pack({{"clap.wav", WavOf(*SteadyClip(0.5f, 0.1f))}}));
+  Put("Day Walk.zip", ZipArchive::Pack({{"snare.wav", WavOf(*SteadyClip(0.5f, 0.1f))}}));
   List();
+  // Its start would open the loading screen, which this scene does not have.
+  auto& system = scene.Add<TSystem>([](TSystem& added) {
+    added.SetEnabled(false);
+    added.sessionSongData.songName = "Night Run.mp3";
+  });
   auto& tool = scene.Add<ContentToolManager>();
   tool.isUseGoogleDrive = true;
-  SongDataData song;
-  song.songName = "Night Run.mp3";
+  // The archive is the session's song's, whatever record the caller passes.
+  SongDataData other;
+  other.songName = "Day Walk.mp3";
   std::vector<std::string> clips;
-  GamePlayUtilities::LoadSFX(song, [&](std::shared_ptr<AudioClip> clip, const std::string& name) {
+  GamePlayUtilities::LoadSFX(other, [&](std::shared_ptr<AudioClip> clip, const std::string& name) {
     if (clip) clips.push_back(name);
   });
   ASSERT_TRUE(StepUntil(scene, [&] { return !clips.empty(); }));
-  EXPECT_THAT(clips, ElementsAre(testing::HasSubstr("clap")));
+  EXPECT_THAT(clips, ElementsAre("clap"));
+
+  // A song with no archive on the drive gets the effects that the game ships.
+  system.sessionSongData.songName = "Unlisted.mp3";
+  clips.clear();
+  GamePlayUtilities::LoadSFX(other, [&](std::shared_ptr<AudioClip> clip, const std::string& name) {
+    if (clip) clips.push_back(name);
+  });
+  ASSERT_TRUE(StepUntil(scene, [&] { return clips.size() == 5; }));
+  EXPECT_THAT(clips, testing::UnorderedElementsAre("cancel", "click_button", "confirm", "miss_note",
+                                                   "strong_note"));
 }
 
 TEST_F(ContentToolThreaded, TheManagerSwapsTheSongTableOnlyForOneWithRecords) {
@@ -179,6 +199,36 @@ TEST_F(ContentToolThreaded, TheManagerSwapsTheSongTableOnlyForOneWithRecords) {
   ASSERT_NE(table, shipped.get());
   EXPECT_EQ(table->GetSongNameByID(7), "Night Run");
   EXPECT_EQ(announced, 1);
+}
+
+TEST(ContentToolSceneThreaded, TheGameCarriesTheToolIdleUnlessItsSettingsEnableIt) {
+  const TempDir folder;
+  std::string row = "7,0,Night Run";
+  for (int i = 0; i < 19; ++i) row += ",1";
+  folder.Write("songs.csv", "header\ntypes\n" + row + "\n");
+  for (const bool enabled : {false, true}) {
+    BareScene scene;
+    Paths::SetData(folder / "data");
+    Settings::Override("contentTool.isEnableContentTool", enabled);
+    Settings::Override("contentTool.contentURL", "file://" + (folder / "songs.csv").string());
+    Settings::Override("contentTool.folderID", "songs");
+    scene.Add<InternetConnectionHandler>();
+    scene.Add<DownloadFileUtil>();
+    AddConfigManager(Scene::Current().AddRoot("ConfigManager"));
+    const Ref<ConfigManagerBase> configs = ConfigManager::instance();
+    const SongDataCollection* shipped = configs->GetConfig<SongDataCollection>();
+    EXPECT_EQ(GoogleDriveContent::Instance()->folderID, "songs");
+
+    // There is no message bus in the scene, and the table is swapped all the same.
+    if (enabled) {
+      ASSERT_TRUE(
+          StepUntil(scene, [&] { return configs->GetConfig<SongDataCollection>() != shipped; }));
+      EXPECT_EQ(configs->GetConfig<SongDataCollection>()->GetSongNameByID(7), "Night Run");
+    } else {
+      scene.Step(1);
+      EXPECT_EQ(configs->GetConfig<SongDataCollection>(), shipped);
+    }
+  }
 }
 
 }  // namespace
