@@ -124,9 +124,12 @@ class AdHelper : public Component {
 
  private:
   Routine InitializeRoutine();
+  Routine LoadCollapsibleBanner();
   void OnAdsProviderInitialized();
   void Wire(AdsProvider& provider);
   bool IsOnline() const;
+  /// The banner provider in use, or none while `iBannerProvider` lies outside the list.
+  AdsProvider* CurrentBannerProvider() const;
   /// Ends the interstitial request in hand with one of its two callbacks, once.
   void SettleInterstitial(bool watched);
 
