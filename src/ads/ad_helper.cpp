@@ -9,6 +9,7 @@
 #include "analytics/game_tracking_manager.h"
 #include "analytics/time_in_analytic_events.h"
 #include "analytics/user_properties_tracker.h"
+#include "app/device/platform_utils.h"
 #include "app/internet_connection_handler.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -82,7 +83,7 @@ void AdHelper::OnCreate() {
   startUpTime = lastISRequestTime = Time::Real();
   if (instance && instance != this) return DestroyComponent();
   instance = this;
-  SecondAdNetworkService::Current().Initialize();
+  if (!PlatformUtils::IsEditor()) SecondAdNetworkService::Current().Initialize();
 }
 
 void AdHelper::OnDestroy() {
@@ -649,6 +650,7 @@ bool AdHelper::IsBannerReady() const {
 }
 
 bool AdHelper::IsRewardVideoAvailable() const {
+  if (PlatformUtils::IsEditor()) return false;
   return std::ranges::any_of(rewardVideoProviders, [](const AdsProvider* provider) {
     return provider->IsRewardVideoAvailable();
   });
