@@ -114,9 +114,6 @@ class AdHelper : public Component {
   void OnConnectivityChanged(bool i_isConnectionAvailable);
 
   bool IsInitDone() const { return isInitDone; }
-  int InterstitialSessionCount() const { return interstitialSessionCount; }
-  /// When the ads manager came up, in real seconds since launch.
-  double StartUpTime() const { return startUpTime; }
 
   void OnCreate() override;
   void OnDestroy() override;

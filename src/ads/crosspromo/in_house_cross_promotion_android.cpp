@@ -32,8 +32,8 @@ void Show(const char* line, const char* method) {
 void InHouseCrossPromotionAndroid::ActiveKiln(const std::string& param) {
   Log::Info("[CrossPromotion: ] ActiveKiln");
   try {
-    const Json answer = Call("ActiveKiln", {Json(param)});
-    activated = answer.IsInt() && answer.AsInt() == 1;
+    // The plug-in answers with a number that tells the bridge nothing it acts on.
+    Call("ActiveKiln", {Json(param)});
   } catch (const std::runtime_error& error) {
     Log::Warning("[CrossPromotion: ] {}", error.what());
   }
