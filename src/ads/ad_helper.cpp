@@ -9,6 +9,7 @@
 #include "analytics/game_tracking_manager.h"
 #include "analytics/time_in_analytic_events.h"
 #include "analytics/user_properties_tracker.h"
+#include "app/device/platform_utils.h"
 #include "app/internet_connection_handler.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -82,7 +83,7 @@ void AdHelper::OnCreate() {
   startUpTime = lastISRequestTime = Time::Real();
   if (instance && instance != this) return DestroyComponent();
   instance = this;
-  SecondAdNetworkService::Current().Initialize();
+  if (!PlatformUtils::IsEditor()) SecondAdNetworkService::Current().Initialize();
 }
 
 void AdHelper::OnDestroy() {
@@ -132,12 +133,17 @@ Routine AdHelper::InitializeRoutine() {
   });
   for (auto& [provider, settings] : starts) StartRoutine(provider->Initialize(settings));
 
-  if (m_isBannerEnabled) {
-    co_await WaitUntil(
-        [this] { return !m_mobileAdsManagerRef || m_mobileAdsManagerRef->IsInitDone(); });
-    if (m_mobileAdsManagerRef) m_mobileAdsManagerRef->LoadBannerAd();
-  }
+  // The banner waits for its own network in a routine of its own, so that a slow or absent
+  // mobile-ads network does not hold up the rewarded availability poll.
+  StartRoutine(LoadCollapsibleBanner());
   OnRewardedVideoAvailabilityChanged(false);
+}
+
+Routine AdHelper::LoadCollapsibleBanner() {
+  if (!m_isBannerEnabled) co_return;
+  co_await WaitUntil(
+      [this] { return !m_mobileAdsManagerRef || m_mobileAdsManagerRef->IsInitDone(); });
+  if (m_mobileAdsManagerRef) m_mobileAdsManagerRef->LoadBannerAd();
 }
 
 void AdHelper::Wire(AdsProvider& provider) {
@@ -606,35 +612,30 @@ void AdHelper::ShowBannerAds() {
 }
 
 Routine AdHelper::BannerShowRoutine() {
-  co_await WaitUntil([this] {
-    return iBannerProvider >= 0 && iBannerProvider < static_cast<int>(bannerProviders.size());
-  });
-  bannerProviders[iBannerProvider]->ShowbannerAds(AdsBannerSize::SMART, m_bannerAdsPosition);
+  co_await WaitUntil([this] { return CurrentBannerProvider() != nullptr; });
+  CurrentBannerProvider()->ShowbannerAds(AdsBannerSize::SMART, m_bannerAdsPosition);
   SetBannerCurrentlyVisible(true);
   m_bannerAdsShowRoutine = {};
 }
 
 void AdHelper::HideBannerAds() {
-  if (iBannerProvider < 0 || iBannerProvider >= static_cast<int>(bannerProviders.size())) return;
+  AdsProvider* provider = CurrentBannerProvider();
+  if (!provider) return;
   SetBannerCurrentlyVisible(false);
   m_bannerAdsShowRoutine.Stop();
   m_bannerAdsShowRoutine = {};
-  bannerProviders[iBannerProvider]->HideBannerAds();
+  provider->HideBannerAds();
 }
 
 void AdHelper::CheatHideBannerAds() {
   SetBannerCurrentlyVisible(false);
-  if (iBannerProvider >= 0 && iBannerProvider < static_cast<int>(bannerProviders.size())) {
-    bannerProviders[iBannerProvider]->HideBannerAds();
-  }
+  if (AdsProvider* provider = CurrentBannerProvider()) provider->HideBannerAds();
 }
 
 void AdHelper::DestroyBannerAds() {
   if (!IsBannerShown()) return;
   SetBannerCurrentlyVisible(false);
-  if (iBannerProvider >= 0 && iBannerProvider < static_cast<int>(bannerProviders.size())) {
-    bannerProviders[iBannerProvider]->DestroyBannerAds();
-  }
+  if (AdsProvider* provider = CurrentBannerProvider()) provider->DestroyBannerAds();
 }
 
 void AdHelper::DestroyCollapsibleBannerAds() {
@@ -649,6 +650,7 @@ bool AdHelper::IsBannerReady() const {
 }
 
 bool AdHelper::IsRewardVideoAvailable() const {
+  if (PlatformUtils::IsEditor()) return false;
   return std::ranges::any_of(rewardVideoProviders, [](const AdsProvider* provider) {
     return provider->IsRewardVideoAvailable();
   });
@@ -676,16 +678,19 @@ void AdHelper::OnBannerAdClicked() {
 }
 
 void AdHelper::OnBannerAdLoadFailed() {
-  if (iBannerProvider < 0 || iBannerProvider >= static_cast<int>(bannerProviders.size())) {
-    return Run(onBannerFailed);
-  }
+  if (!CurrentBannerProvider()) return Run(onBannerFailed);
   // Retried for as long as it fails, always at the bottom.
   After(delayTimeRetryBannerAds, [this] {
-    if (iBannerProvider >= 0 && iBannerProvider < static_cast<int>(bannerProviders.size())) {
-      bannerProviders[iBannerProvider]->ShowbannerAds(AdsBannerSize::SMART,
-                                                      AdsBannerPosition::BOTTOM);
+    if (AdsProvider* provider = CurrentBannerProvider()) {
+      provider->ShowbannerAds(AdsBannerSize::SMART, AdsBannerPosition::BOTTOM);
     }
   });
+}
+
+AdsProvider* AdHelper::CurrentBannerProvider() const {
+  const bool inside =
+      iBannerProvider >= 0 && iBannerProvider < static_cast<int>(bannerProviders.size());
+  return inside ? bannerProviders[iBannerProvider] : nullptr;
 }
 
 void AdHelper::OnBannerAdLeftAppApplication() {

@@ -114,9 +114,6 @@ class AdHelper : public Component {
   void OnConnectivityChanged(bool i_isConnectionAvailable);
 
   bool IsInitDone() const { return isInitDone; }
-  int InterstitialSessionCount() const { return interstitialSessionCount; }
-  /// When the ads manager came up, in real seconds since launch.
-  double StartUpTime() const { return startUpTime; }
 
   void OnCreate() override;
   void OnDestroy() override;
@@ -124,9 +121,12 @@ class AdHelper : public Component {
 
  private:
   Routine InitializeRoutine();
+  Routine LoadCollapsibleBanner();
   void OnAdsProviderInitialized();
   void Wire(AdsProvider& provider);
   bool IsOnline() const;
+  /// The banner provider in use, or none while `iBannerProvider` lies outside the list.
+  AdsProvider* CurrentBannerProvider() const;
   /// Ends the interstitial request in hand with one of its two callbacks, once.
   void SettleInterstitial(bool watched);
 

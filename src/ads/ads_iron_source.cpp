@@ -9,6 +9,7 @@
 #include "analytics/analytics_revenue_ads.h"
 #include "analytics/firebase_manager.h"
 #include "analytics/user_properties_tracker.h"
+#include "app/device/platform_utils.h"
 #include "app/game_initial_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/record.h"
@@ -323,6 +324,8 @@ void AdsIronSource::DestroyBannerAds() {
 }
 
 void AdsIronSource::SetUpISMetadata() {
+  // The networks' adapters are not there in the editor.
+  if (PlatformUtils::IsEditor()) return;
   MediationService& network = Mediation();
   const bool consent = Preferences::GetInt("IronSource_Consent", 0) == 1;
   (void)consent;  // Nothing asks the player for it yet.

@@ -43,7 +43,6 @@ class AdsIronSource : public AdsProvider {
   /// nothing calls it.
   void RequestRewardVideo(bool thenShow);
   bool IsInitialized() const { return initialized; }
-  bool IsRequestingInterstitial() const { return requestingInterstitial; }
 
  private:
   void Subscribe();

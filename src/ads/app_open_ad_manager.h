@@ -21,7 +21,6 @@ class AppOpenAdManager : public SingletonMono<AppOpenAdManager> {
 
   /// Loaded less than four hours ago.
   bool IsAdAvailable() const;
-  bool IsShowingAd() const { return isShowingAd; }
   int TierIndex() const { return tierIndex; }
 
   void InitAOA();

@@ -20,8 +20,6 @@ class GoogleMobileAdsManager : public SingletonMono<GoogleMobileAdsManager> {
   void CreateBannerView();
   void DestroyBannerView();
   bool IsInitDone() const { return m_isInitDone; }
-  const std::string& AdUnitId() const { return _adUnitId; }
-  bool HasBannerView() const { return m_hasBannerView; }
   /// Whether the banner view holds an ad, which stands at the foot of the screen.
   bool IsBannerLoaded() const { return m_hasBannerView && m_isBannerLoaded; }
 

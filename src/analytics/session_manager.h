@@ -61,7 +61,6 @@ class SessionManager : public Component {
   void SessionResume(const std::string& reason);
   /// Reports at most one threshold a call.
   void CounterTime(int32_t seconds);
-  Session* CurrentSession() { return session.get(); }
 
   void OnCreate() override;
   void OnFrame() override;

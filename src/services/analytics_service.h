@@ -50,7 +50,6 @@ class AnalyticsService {
   virtual void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& params);
   virtual void SetUserProperty(std::string_view name, std::string_view value);
 
-  bool IsCollectionEnabled() const { return m_collecting; }
   const std::string& UserId() const { return m_userId; }
 
  private:

@@ -39,7 +39,6 @@ void LocalMediationService::Init(const std::string& /*appKey*/, MediationUnit un
 
 void LocalMediationService::LoadInterstitial() {
   if (!IsInitialised(MediationUnit::Interstitial) || m_interstitialLoading) return;
-  ++m_interstitialLoads;
   m_interstitialLoading = true;
   m_interstitialReady = false;
   const AdFill fill = Fill();

@@ -70,7 +70,6 @@ class LocalMediationService : public MediationService {
   AdFill Fill() const { return m_fill.value_or(HouseAdPresenter::DefaultFill()); }
   bool IsInitialised(MediationUnit unit) const { return m_units & (1 << static_cast<int>(unit)); }
   std::optional<std::string> MetaData(const std::string& key) const;
-  int InterstitialLoads() const { return m_interstitialLoads; }
 
   void SetListener(MediationListener listener) override { m_listener = std::move(listener); }
   std::string AdvertiserId() const override { return "local-advertiser-0001"; }
@@ -101,7 +100,6 @@ class LocalMediationService : public MediationService {
   bool m_paused = false;
   bool m_interstitialReady = false, m_interstitialLoading = false;
   bool m_rewardedReady = false, m_rewardedLoading = false;
-  int m_interstitialLoads = 0;
 };
 
 }  // namespace lumo

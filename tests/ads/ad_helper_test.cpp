@@ -165,6 +165,23 @@ TEST(AdHelper, TheAgeAnswerAndThePrivacyFlagsReachTheNetworks) {
   EXPECT_EQ(network.MetaData("do_not_sell"), "True");
 }
 
+TEST(AdHelper, TheEditorStartsNoSecondNetworkSetsNoMetadataAndHasNoVideos) {
+  struct Case {
+    Platform platform;
+    bool onDevice;
+  } const cases[] = {{Platform::Android, true}, {Platform::IOS, true}, {Platform::Editor, false}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(static_cast<int>(test.platform));
+    Application::SetPlatform(test.platform);
+    Ads ads;
+    ads.scene.Step(2);
+    EXPECT_EQ(SecondAdNetworkService::Current().Initialisations(), test.onDevice ? 1 : 0);
+    EXPECT_EQ(LocalMediationService::Local().MetaData("is_child_directed").has_value(),
+              test.onDevice);
+    EXPECT_EQ(ads.manager->IsRewardVideoAvailable(), test.onDevice);
+  }
+}
+
 TEST(AdHelper, AProviderWithoutSettingsIsSkippedAndRequestsFail) {
   BareScene scene;
   scene

@@ -2,9 +2,12 @@
 
 #include "analytics/apps_flyer_service.h"
 #include "analytics_fixture.h"
+#include "app/device/system_helper.h"
 #include "app/initial_setting_data.h"
+#include "engine/host/application.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
+#include "services/attribution_service.h"
 
 namespace lumo {
 namespace {
@@ -89,17 +92,32 @@ TEST(AnalyticServiceThreaded, TheDumpPadsKeysAndValues) {
   EXPECT_EQ(AnalyticService::Dictionary_ToLog(nullptr), "empty");
 }
 
-TEST(AnalyticServiceThreaded, AttributionOpensItsSinkAndNeverWritesTheKey) {
-  AnalyticsFixture fixture;
-  auto& attribution = fixture.scene.Add<AppsFlyerService>();
-  InitialSettingData settings;
-  settings.appsflyer_dev_key = "secret-dev-key";
-  attribution.Init(settings);
-  fixture.analytics->LogEvent("after", APPSFLYER);
-  EXPECT_THAT(fixture.Names("attribution"), ElementsAre("af_open_session", "after"));
-  EXPECT_THAT(fixture.Lines("attribution")[0]["params"].Dump(), R"({"af_count":"1"})");
-  const std::string everything = *files::Read(fixture.File());
-  EXPECT_EQ(everything.find("secret-dev-key"), std::string::npos);
+TEST(AnalyticServiceThreaded, AttributionOpensItsSinkOnEveryPlatformAndNeverWritesTheKey) {
+  // The SDK starts with the store id on iOS, the application id on Android, and not elsewhere.
+  const struct {
+    Platform platform;
+    std::string appId;
+  } cases[] = {{Platform::Android, Application::Identifier()},
+               {Platform::IOS, "store-id-42"},
+               {Platform::Other, ""}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(static_cast<int>(test.platform));
+    AnalyticsFixture fixture;
+    Application::SetPlatform(test.platform);
+    auto& attribution = fixture.scene.Add<AppsFlyerService>();
+    InitialSettingData settings;
+    settings.appsflyer_dev_key = "secret-dev-key";
+    settings.appsflyer_ios_itune_app_id = "store-id-42";
+    attribution.Init(settings);
+    EXPECT_EQ(AttributionService::Current().IsInitialised(), !test.appId.empty());
+    EXPECT_EQ(AttributionService::Current().AppId(), test.appId);
+    EXPECT_EQ(AttributionService::Current().CustomerUserId(), SystemHelper::deviceUniqueID());
+    fixture.analytics->LogEvent("after", APPSFLYER);
+    EXPECT_THAT(fixture.Names("attribution"), ElementsAre("af_open_session", "after"));
+    EXPECT_THAT(fixture.Lines("attribution")[0]["params"].Dump(), R"({"af_count":"1"})");
+    const std::string everything = *files::Read(fixture.File());
+    EXPECT_EQ(everything.find("secret-dev-key"), std::string::npos);
+  }
 }
 
 }  // namespace

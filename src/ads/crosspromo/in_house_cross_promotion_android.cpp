@@ -17,13 +17,23 @@ Json Call(const std::string& method, Json::Array arguments = {}) {
   return *result;
 }
 
+/// A show that the plug-in cannot take is logged; the caller's completion simply never comes.
+void Show(const char* line, const char* method) {
+  Log::Info("{}", line);
+  try {
+    Call(method);
+  } catch (const std::runtime_error& error) {
+    Log::Warning("[CrossPromotion: ] {}", error.what());
+  }
+}
+
 }  // namespace
 
 void InHouseCrossPromotionAndroid::ActiveKiln(const std::string& param) {
   Log::Info("[CrossPromotion: ] ActiveKiln");
   try {
-    const Json answer = Call("ActiveKiln", {Json(param)});
-    activated = answer.IsInt() && answer.AsInt() == 1;
+    // The plug-in answers with a number that tells the bridge nothing it acts on.
+    Call("ActiveKiln", {Json(param)});
   } catch (const std::runtime_error& error) {
     Log::Warning("[CrossPromotion: ] {}", error.what());
   }
@@ -47,30 +57,15 @@ Routine InHouseCrossPromotionAndroid::Initialize() {
 }
 
 void InHouseCrossPromotionAndroid::ShowInterstitial() {
-  Log::Info("[CrossPromotion: ] show intertitial ads ");
-  try {
-    Call("ShowIntertitialAds");
-  } catch (const std::runtime_error& error) {
-    Log::Warning("[CrossPromotion: ] {}", error.what());
-  }
+  Show("[CrossPromotion: ] show intertitial ads ", "ShowIntertitialAds");
 }
 
 void InHouseCrossPromotionAndroid::ShowRewardVideo() {
-  Log::Info("[CrossPromotion: ] show reward video ads ");
-  try {
-    Call("ShowRewardAds");
-  } catch (const std::runtime_error& error) {
-    Log::Warning("[CrossPromotion: ] {}", error.what());
-  }
+  Show("[CrossPromotion: ] show reward video ads ", "ShowRewardAds");
 }
 
 void InHouseCrossPromotionAndroid::ShowBanner() {
-  Log::Info("[CrossPromotion: ] show banner ads ");
-  try {
-    Call("ShowBannerAds");
-  } catch (const std::runtime_error& error) {
-    Log::Warning("[CrossPromotion: ] {}", error.what());
-  }
+  Show("[CrossPromotion: ] show banner ads ", "ShowBannerAds");
 }
 
 void InHouseCrossPromotionAndroid::LogEvent(const std::string& eventData) {

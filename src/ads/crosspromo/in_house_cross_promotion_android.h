@@ -23,11 +23,8 @@ class InHouseCrossPromotionAndroid : public InHouseCrossPromotionProvider {
   /// The plug-in's callbacks, were it to reach the provider.
   void LogEvent(const std::string& eventData);
 
-  bool IsActivated() const { return activated; }
-
  private:
   bool initialized = false;
-  bool activated = false;
 };
 
 }  // namespace lumo::crosspromo
