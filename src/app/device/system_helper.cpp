@@ -20,10 +20,11 @@ const ResetAtEndOfRun kReset([] {
 
 std::string ComputeDeviceUniqueID() {
   try {
-    std::string id = Device::UniqueIdentifier();
+    // The whole id is lower case, its prefix too, so that it reads the same on every device.
+    std::string id = "ANR_" + Device::UniqueIdentifier();
     std::erase(id, '-');
     std::ranges::transform(id, id.begin(), [](unsigned char c) { return std::tolower(c); });
-    return "ANR_" + id;
+    return id;
   } catch (const std::exception& error) {
     Log::Error("SG Can't not get DeviceID {}", error.what());
     return "Default";
