@@ -18,7 +18,7 @@ const ResetAtEndOfRun kReset([] {
   networkId.reset();
 });
 
-std::string ComputeDeviceUniqueID() {
+std::string computeDeviceUniqueID() {
   try {
     // The whole id is lower case, its prefix too, so that it reads the same on every device.
     std::string id = "ANR_" + Device::UniqueIdentifier();
@@ -34,7 +34,7 @@ std::string ComputeDeviceUniqueID() {
 }  // namespace
 
 const std::string& SystemHelper::deviceUniqueID() {
-  if (!deviceId) deviceId = ComputeDeviceUniqueID();
+  if (!deviceId) deviceId = computeDeviceUniqueID();
   return *deviceId;
 }
 
