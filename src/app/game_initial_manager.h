@@ -12,6 +12,7 @@ class GameInitialManager : public SingletonMono<GameInitialManager> {
  public:
   /// The text of the build settings.
   std::optional<std::string> settingJson;
+  /// Empty until InitAllGameServices has read it.
   std::optional<InitialSettingData> initSettingData;
   /// No build settings could be read, so the services that need them never start.
   bool errorConfig = false;
@@ -20,6 +21,7 @@ class GameInitialManager : public SingletonMono<GameInitialManager> {
   /// Set once a remote-configuration fetch has completed and the ad settings have been read.
   bool isInitialAdsConfig = false;
 
+  const std::optional<InitialSettingData>& InitSettingData() const { return initSettingData; }
   bool IsCanShowLog() const { return !initSettingData || initSettingData->enable_log_analytics; }
   void ShowLog(std::string_view text) const;
   void InitAllGameServices();

@@ -64,7 +64,7 @@ TEST(FirebaseManagerThreaded, AFetchIsHeardTwiceAfterTheDefaultsAreSetAndOnceAft
   EXPECT_THAT(listener.activatedWhenHeard, ElementsAre(false, true));
   EXPECT_THAT(listener.defaultWhenHeard, ElementsAre(5, 5));
   EXPECT_THAT(MessagingService::Current().Topics(), ElementsAre("TestTopic"));
-  EXPECT_EQ(AnalyticsService::Current().UserId().rfind("ANR_", 0), 0u);
+  EXPECT_EQ(AnalyticsService::Current().UserId().rfind("anr_", 0), 0u);
 }
 
 TEST(FirebaseManagerThreaded, ParametersKeepTheirKindsOrBecomeText) {

@@ -11,6 +11,8 @@ namespace lumo {
 
 class HardwareInfo : public SingletonMono<HardwareInfo> {
  public:
+  /// Everything the platform tells of the device. Collected only when asked for, and sent nowhere.
+  using ComplexHardwareInfo = DeviceInfo;
   struct SimpleHardwareInfo {
     bool initialized = true;
     DeviceType deviceType = DeviceType::Unknown;
@@ -40,7 +42,7 @@ class HardwareInfo : public SingletonMono<HardwareInfo> {
   bool useComplexHardwareData = false;
   std::optional<SimpleHardwareInfo> referenceConfiguration;
   SimpleHardwareInfo userConfiguration;
-  std::optional<DeviceInfo> complexUserConfiguration;
+  std::optional<ComplexHardwareInfo> complexUserConfiguration;
 
   float FpsPenalty() const { return fpsPenalty; }
   /// Clamped to 0..1, stored, and flushed.
@@ -58,7 +60,7 @@ class HardwareInfo : public SingletonMono<HardwareInfo> {
   static std::optional<SimpleHardwareInfo> GetReferenceHardwareInfo() {
     return Instance()->referenceConfiguration;
   }
-  static std::optional<DeviceInfo> GetComplexUserHardwareInfo() {
+  static std::optional<ComplexHardwareInfo> GetComplexUserHardwareInfo() {
     return Instance()->complexUserConfiguration;
   }
 

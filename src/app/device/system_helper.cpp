@@ -18,12 +18,13 @@ const ResetAtEndOfRun kReset([] {
   networkId.reset();
 });
 
-std::string ComputeDeviceUniqueID() {
+std::string computeDeviceUniqueID() {
   try {
-    std::string id = Device::UniqueIdentifier();
+    // The whole id is lower case, its prefix too, so that it reads the same on every device.
+    std::string id = "ANR_" + Device::UniqueIdentifier();
     std::erase(id, '-');
     std::ranges::transform(id, id.begin(), [](unsigned char c) { return std::tolower(c); });
-    return "ANR_" + id;
+    return id;
   } catch (const std::exception& error) {
     Log::Error("SG Can't not get DeviceID {}", error.what());
     return "Default";
@@ -33,7 +34,7 @@ std::string ComputeDeviceUniqueID() {
 }  // namespace
 
 const std::string& SystemHelper::deviceUniqueID() {
-  if (!deviceId) deviceId = ComputeDeviceUniqueID();
+  if (!deviceId) deviceId = computeDeviceUniqueID();
   return *deviceId;
 }
 

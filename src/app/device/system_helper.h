@@ -8,7 +8,7 @@ namespace lumo {
 /// Main thread only.
 class SystemHelper {
  public:
-  /// "ANR_" and the platform's identifier, without dashes, in lower case.
+  /// "anr_" and the platform's identifier, without dashes, all in lower case.
   static const std::string& deviceUniqueID();
   /// Stored under "DEVICE_ID_PREF".
   static void SetNewDeviceId(const std::string& id);

@@ -47,7 +47,12 @@ SceneObject* GUIHandlerBase::InitExc() {
     if (!guiTemplateObj) throw std::runtime_error("the handler has no template");
     SceneObject& instance = guiTemplateObj.InstantiateInactive(&FindRoot());
     gui = instance.GetInChildren<GUIBase>();
-    if (gui) BindScreen();
+    // Kept, an instance without a screen would be made again at every show, and never shown.
+    if (!gui) {
+      instance.DestroyNow();
+      throw std::runtime_error("the template " + guiTemplateObj.Name() + " has no screen");
+    }
+    BindScreen();
     guiCanvas = instance.GetInChildren<ui::Canvas>();
     return &instance;
   } catch (const std::exception& error) {

@@ -14,6 +14,17 @@ namespace lumo {
 /// does not destroy it.
 void SetAsideUnreadable(const std::string& key, const std::string& text, const JsonError& error);
 
+/// The record stored under `key` as `text`, or nothing when the text cannot be read as one.
+template <class T>
+std::optional<T> ReadStored(const std::string& key, const std::string& text) {
+  try {
+    return FromJson<T>(Json::Parse(text));
+  } catch (const JsonError& error) {
+    SetAsideUnreadable(key, text, error);
+    return std::nullopt;
+  }
+}
+
 /// The studio's base. T is the record that derives from it.
 class StorageDataBase {
  public:
@@ -44,12 +55,7 @@ class StorageDataBase {
     if (!Preferences::Has(key)) return T();
     const std::string text = Preferences::GetString(key);
     Log::Error("sJSonData Load: {} {}", key, text);
-    try {
-      return FromJSonString<T>(text);
-    } catch (const JsonError& error) {
-      SetAsideUnreadable(key, text, error);
-      return T();
-    }
+    return ReadStored<T>(key, text).value_or(T());
   }
   template <class T>
   void SaveData(const std::string& key) const {
@@ -91,12 +97,7 @@ class StorageDataBase {
     if (!Preferences::Has(key)) return std::nullopt;
     const std::string text = Preferences::GetString(key);
     Log::Error("sJSonData Load: {}", text);
-    try {
-      return FromJSonString<T>(text);
-    } catch (const JsonError& error) {
-      SetAsideUnreadable(key, text, error);
-      return std::nullopt;
-    }
+    return ReadStored<T>(key, text);
   }
   template <class T>
   void SaveData(const std::string& key) const {

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "app/util/debug_utils.h"
+#include "engine/core/date_time.h"
 #include "engine/core/random.h"
 
 namespace lumo {
@@ -16,8 +17,11 @@ int64_t UnixTimeUtils::ConvertToUnixTimestamp(std::chrono::system_clock::time_po
   return diff;
 }
 
+// The device's clock as the game reads it, so that a clock set for a test is followed here too.
 int64_t UnixTimeUtils::GetTimeNow() {
-  return ConvertToUnixTimestamp(std::chrono::system_clock::now());
+  const std::chrono::duration<double> sinceEpoch(DateTime::Now().UnixSeconds());
+  return ConvertToUnixTimestamp(std::chrono::system_clock::time_point(
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(sinceEpoch)));
 }
 
 float GrowthUtils::levelGold(int64_t gold) {

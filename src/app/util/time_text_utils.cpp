@@ -1,9 +1,10 @@
 #include "app/util/time_text_utils.h"
 
-#include <chrono>
 #include <cmath>
 
 #include <fmt/format.h>
+
+#include "engine/core/date_time.h"
 
 namespace lumo {
 
@@ -109,13 +110,8 @@ std::string TimeTextUtils::GetNameStringEng(int month) {
 }
 
 std::string TimeTextUtils::GenerateRandomPLayerName() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  const auto millis =
-      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-  return fmt::format("P{}{}{}{}", local.tm_hour, local.tm_min, local.tm_sec, millis);
+  const DateTime now = DateTime::Now();
+  return fmt::format("P{}{}{}{}", now.Hour(), now.Minute(), now.Second(), now.Millisecond());
 }
 
 }  // namespace lumo

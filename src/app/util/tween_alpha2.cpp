@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/graphic.h"
 
@@ -10,8 +11,13 @@ namespace lumo {
 void TweenAlpha2::Cache() {
   if (mCached) return;
   mCached = true;
-  // Without a sprite renderer, a material set on the tween beforehand is what fades.
-  if (SpriteRenderer* sprite = Object().Get<SpriteRenderer>()) spriteRenderer = *sprite;
+  if (SpriteRenderer* sprite = Object().Get<SpriteRenderer>()) {
+    spriteRenderer = *sprite;
+  } else if (const MeshRenderer* mesh = Object().Get<MeshRenderer>(); mesh && !mMat) {
+    // Without a sprite renderer, the material of the object's renderer fades, unless the tween was
+    // given one of its own.
+    mMat = mesh->material;
+  }
 }
 
 float TweenAlpha2::value() {

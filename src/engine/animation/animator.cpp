@@ -40,11 +40,6 @@ std::string_view Animator::CurrentState() const {
   return m_state < 0 ? std::string_view() : states[m_state].name;
 }
 
-float Animator::NormalizedTime() const {
-  const AnimationClip* clip = m_state < 0 ? nullptr : states[m_state].clip.get();
-  return clip && clip->length > 0 ? ClipTime() / clip->length : 0;
-}
-
 void Animator::OnEnable() {
   ClipDriver::OnEnable();
   if (m_state >= 0 || states.empty()) return;

@@ -44,8 +44,6 @@ class Animator : public ClipDriver {
 
   /// Empty before the first state is entered.
   std::string_view CurrentState() const;
-  /// How far the current state's clip has played, as a fraction.
-  float NormalizedTime() const;
 
   void OnEnable() override;
   void OnDisable() override;

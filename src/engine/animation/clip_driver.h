@@ -24,7 +24,6 @@ class ClipDriver : public Component {
   void Begin(ClipPtr clip, float time = 0);
   /// Moves the clip on. False once a clip that does not loop has reached its end.
   bool Advance(float seconds);
-  float ClipTime() const { return m_time; }
 
   virtual void Step(float seconds) = 0;
 

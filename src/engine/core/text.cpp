@@ -67,8 +67,6 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 
 std::string Lower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
 
-std::string Upper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
-
 std::u32string DecodeUtf8(std::string_view text) {
   std::u32string result;
   while (!text.empty()) result += TakeCodePoint(text);

@@ -15,7 +15,6 @@ std::string_view Trim(std::string_view text, std::string_view blanks = " \t\r\n\
 std::vector<std::string_view> Split(std::string_view text, char separator);
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 std::string Lower(std::string_view text);
-std::string Upper(std::string_view text);
 inline bool Contains(std::string_view text, std::string_view piece) {
   return text.find(piece) != std::string_view::npos;
 }

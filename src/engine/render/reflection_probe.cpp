@@ -24,6 +24,4 @@ void ReflectionProbe::RenderProbe() {
   m_camera->SetEnabled(true);
 }
 
-bool ReflectionProbe::IsCapturing() const { return m_camera && m_camera->IsEnabled(); }
-
 }  // namespace lumo

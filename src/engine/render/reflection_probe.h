@@ -20,7 +20,6 @@ class ReflectionProbe final : public Component {
   /// Captures once, when this frame is drawn.
   void RenderProbe();
   const RenderTexturePtr& Texture() const { return m_texture; }
-  bool IsCapturing() const;
 
   void OnCreate() override;
   void OnFrame() override;

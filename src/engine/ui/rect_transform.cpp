@@ -62,10 +62,6 @@ void RectTransform::SetSize(Axis axis, float size) {
 
 Rect RectTransform::WorldRect() const { return Bounds(m_rect, GetTransform().Matrix()); }
 
-Rect RectTransform::BoundsIn(const Transform& space) const {
-  return Bounds(m_rect, glm::inverse(space.Matrix()) * GetTransform().Matrix());
-}
-
 bool RectTransform::Contains(Vec2 screenPoint) const {
   // The bounds rule out a rectangle that is scaled to nothing.
   return WorldRect().Contains(screenPoint) &&

@@ -43,8 +43,6 @@ class RectTransform final : public Component {
   const Rect& LocalRect() const { return m_rect; }
   /// The bounds in screen pixels.
   Rect WorldRect() const;
-  /// The bounds in another object's space.
-  Rect BoundsIn(const Transform& space) const;
   bool Contains(Vec2 screenPoint) const;
 
   void OnEnable() override;

@@ -75,7 +75,7 @@ TEST(SystemHelper, TheDeviceIdIsThePlatformsWithoutDashesInLowerCase) {
   std::string expected = Device::UniqueIdentifier();
   std::erase(expected, '-');
   for (char& c : expected) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  EXPECT_EQ(SystemHelper::deviceUniqueID(), "ANR_" + expected);
+  EXPECT_EQ(SystemHelper::deviceUniqueID(), "anr_" + expected);
   SystemHelper::SetNewDeviceId("mine");
   EXPECT_EQ(Preferences::GetString("DEVICE_ID_PREF"), "mine");
 }

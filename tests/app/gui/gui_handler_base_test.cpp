@@ -134,11 +134,19 @@ TEST_F(ScreenTransitions, ADestroyedScreenIsMadeAgainUnlessItWasShownInTime) {
   EXPECT_TRUE(handler.IsShowed());
 }
 
-TEST_F(ScreenTransitions, AHandlerWithoutATemplateRefusesToShow) {
+TEST_F(ScreenTransitions, AHandlerWithoutATemplateOrAScreenRefusesToShow) {
   handler.guiTemplateObj = {};
   EXPECT_FALSE(handler.Show());
   EXPECT_EQ(handler.status, GUIStatus::Invalid);
   handler.Hide();
+
+  handler.guiTemplateObj = {"Bare", [](ui::Node root) { kit::Screen(root, 0); }};
+  const size_t objects = Scene::Current().ObjectCount();
+  for (int attempt = 0; attempt < 3; ++attempt) EXPECT_FALSE(handler.Show());
+  scene.Frame();
+  EXPECT_EQ(handler.status, GUIStatus::Invalid);
+  EXPECT_FALSE(handler.guiObject);
+  EXPECT_EQ(Scene::Current().ObjectCount(), objects + 1);  // The screens' root alone.
 }
 
 TEST(BackKey, GoesToTheHighestShownScreenThatTakesIt) {

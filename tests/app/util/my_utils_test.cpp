@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/date_time.h"
 #include "engine/core/time.h"
 #include "engine/object/scene_object.h"
 #include "engine/object/transform.h"
@@ -42,7 +43,13 @@ TEST(MyUtilsText, FormatsTimesAndNumbers) {
   EXPECT_EQ(MyUtils::getTwoDigits(7), "07");
   EXPECT_EQ(MyUtils::GetNameStringEng(12), "December");
   EXPECT_EQ(MyUtils::GetNameStringEng(13), "");
-  EXPECT_THAT(MyUtils::GenerateRandomPLayerName(), testing::MatchesRegex("P[0-9]+"));
+}
+
+TEST(MyUtilsText, ReadsTheTimeOfDayFromTheGamesClock) {
+  BareScene scene;
+  DateTime::SetNow(DateTime::FromParts(2027, 3, 1, 9, 5, 7.25));
+  EXPECT_THAT(MyUtils::GenerateRandomPLayerName(), testing::MatchesRegex("P9572[0-9][0-9]"));
+  EXPECT_NEAR(MyUtils::GetTimeNow(), DateTime::Now().UnixSeconds(), 1);
 }
 
 TEST(MyUtilsGrowth, PaysByDigitsAndSurvivesShortGrowth) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "support/bare_scene.h"
@@ -54,6 +55,11 @@ TEST(TweenAlpha2, SpritesFadeTheirChildrenAndAZeroDurationLandsAtOnce) {
   fade.PlayForward();
   scene.Step(1.5);
   EXPECT_NEAR(sprite.color.a, 0.5f, 0.05f) << "on its way back";
+
+  auto& mesh = scene.Add<MeshRenderer>();
+  mesh.material = Material::Create();
+  TweenAlpha2::Begin(mesh.Object(), 0, 0.4f);
+  EXPECT_NEAR(mesh.material->GetColor().a, 0.4f, 1e-6f) << "the material of the renderer";
 }
 
 }  // namespace
