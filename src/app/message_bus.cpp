@@ -6,12 +6,16 @@
 namespace lumo {
 
 void MessageBus::Annouce(Message message) {
-  Instance()->Initialize();
-  Instance()->SendMessage(std::move(message));
+  const Ref<MessageBus> bus = Instance();
+  if (!bus) return Log::Warning("No message bus for message {}", message.messageType);
+  bus->Initialize();
+  bus->SendMessage(std::move(message));
 }
 
 void MessageBus::AnnouceHighPriorityMessage(const Message& message) {
-  Instance()->DispatchMessage(message);
+  const Ref<MessageBus> bus = Instance();
+  if (!bus) return Log::Warning("No message bus for message {}", message.messageType);
+  bus->DispatchMessage(message);
 }
 
 void MessageBus::Initialize() {

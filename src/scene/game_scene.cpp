@@ -4,6 +4,7 @@
 #include "app/download_file_util.h"
 #include "app/game_initial_manager.h"
 #include "app/input_manager.h"
+#include "app/message_bus.h"
 #include "app/notifications/notification_manager.h"
 #include "app/t_system.h"
 #include "engine/core/record.h"
@@ -37,6 +38,7 @@ void BuildGameScene(Scene& scene) {
   system.gameInitManager->settingJson = Assets::Text("BuildGame/BuildSetting.json");
 
   scene.AddRoot("DoOnMainThread").Add<DoOnMainThread>();
+  scene.AddRoot("MessageBus").Add<MessageBus>();
   scene.AddRoot("DownloadFileUtil").Add<DownloadFileUtil>();
   scene.AddRoot("NotificationManager").Add<NotificationManager>();
   AddAnalytics(scene);

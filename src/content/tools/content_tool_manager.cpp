@@ -39,10 +39,6 @@ template class ContentToolManagerBase<SongDataCollection, SongDataData>;
 
 bool ContentToolManager::SetData(const std::string& configText) {
   if (!ContentToolManagerBase::SetData(configText)) return false;
-  if (!MessageBus::Instance()) {
-    Log::Warning("There is no message bus to say that the song table has changed");
-    return true;
-  }
   MessageBus::Annouce({MessageBusType::UPDATE_CONTENT_TOOL_CONFIG, {}});
   return true;
 }
