@@ -92,26 +92,25 @@ void AdHelper::OnDestroy() {
 
 void AdHelper::Initialize() {
   if (std::exchange(initialized, true)) return;
+  // References the scene left unset are the scene's singletons.
+  if (!m_internetConnectionHandlerRef)
+    m_internetConnectionHandlerRef = InternetConnectionHandler::instance();
+  if (!m_mobileAdsManagerRef) m_mobileAdsManagerRef = GoogleMobileAdsManager::Instance();
   StartRoutine(InitializeRoutine());
 }
 
 bool AdHelper::IsOnline() const {
-  const auto monitor = m_internetConnectionHandlerRef ? m_internetConnectionHandlerRef
-                                                      : InternetConnectionHandler::instance();
-  return monitor && monitor->CurrentAssumedInternetConnectionStatus();
+  return m_internetConnectionHandlerRef &&
+         m_internetConnectionHandlerRef->CurrentAssumedInternetConnectionStatus();
 }
 
 Routine AdHelper::InitializeRoutine() {
   if (!adsProvidersMap.empty()) co_return;
-  co_await WaitUntil([] {
-    const auto monitor = InternetConnectionHandler::instance();
-    return monitor && monitor->CurrentAssumedInternetConnectionStatus();
-  });
+  co_await WaitUntil([this] { return IsOnline(); });
   isInitDone = true;
   if (std::ranges::find(adsProviders, AdsIronSource::NAME) != adsProviders.end()) {
     adsProvidersMap[AdsIronSource::NAME] = std::make_unique<AdsIronSource>(adMetaData);
   }
-  if (!m_mobileAdsManagerRef) m_mobileAdsManagerRef = GoogleMobileAdsManager::Instance();
   if (m_mobileAdsManagerRef) m_mobileAdsManagerRef->Initialize(m_collapsibleAdUnitID);
   nInitializedAdsProviders = 0;
   std::vector<std::pair<AdsProvider*, std::string>> starts;
@@ -639,9 +638,7 @@ void AdHelper::DestroyBannerAds() {
 }
 
 void AdHelper::DestroyCollapsibleBannerAds() {
-  const auto banner =
-      m_mobileAdsManagerRef ? m_mobileAdsManagerRef : GoogleMobileAdsManager::Instance();
-  if (banner) banner->DestroyBannerView();
+  if (m_mobileAdsManagerRef) m_mobileAdsManagerRef->DestroyBannerView();
 }
 
 bool AdHelper::IsBannerReady() const {

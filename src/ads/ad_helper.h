@@ -40,7 +40,7 @@ class AdHelper : public Component {
 
   // Set by the scene.
   /// The connectivity monitor whose status the ad flows test, and the collapsible banner's
-  /// manager; the scene's singletons when unset.
+  /// manager; `Initialize` takes the scene's singletons for those left unset.
   Ref<InternetConnectionHandler> m_internetConnectionHandlerRef;
   Ref<GoogleMobileAdsManager> m_mobileAdsManagerRef;
   std::string m_collapsibleAdUnitID;
