@@ -102,12 +102,12 @@ void TR_ItemDetail::ShowButtons(bool play, bool ads, bool buy) {
   BtnPlay->Object().SetActive(play);
   BtnPlayAds->Object().SetActive(ads);
   BtnBuySong->Object().SetActive(buy);
-  // Two offers share the place of one, one above the other.
-  const float lift = ads && buy ? ui::RectTransform::Of(BtnBuySong->Object()).Size().y / 2 + 3 : 0;
-  ui::RectTransform& adsRect = ui::RectTransform::Of(BtnPlayAds->Object());
-  ui::RectTransform& buyRect = ui::RectTransform::Of(BtnBuySong->Object());
-  adsRect.SetAnchoredPosition({adsRect.AnchoredPosition().x, lift});
-  buyRect.SetAnchoredPosition({buyRect.AnchoredPosition().x, -lift});
+  const bool pair = ads && buy;
+  if (m_offersOr) m_offersOr->SetActive(pair);
+  for (const Ref<ui::Button>& offer : {BtnPlayAds, BtnBuySong}) {
+    ui::RectTransform::Of(offer->Object())
+        .SetSize(ui::kVertical, pair ? m_offerPairHeight : m_buttonHeight);
+  }
 }
 
 void TR_ItemDetail::DisplayDifficulty(int difficulty) {

@@ -37,6 +37,10 @@ class TR_ItemDetail : public Component {
   Ref<UIMainMenuItemLevelInfor> m_levelInfor;
   /// By TypeButton.
   std::array<Ref<ParticleSystem>, 3> m_particleGroup;
+  /// Stands between the ad and buy buttons when both are offered, as either unlocks the song;
+  /// the two then take the shorter height, so that the pair fits the card.
+  Ref<SceneObject> m_offersOr;
+  float m_buttonHeight = 50, m_offerPairHeight = 38;
 
   const LevelDataVXLData* currentItem = nullptr;
   int coinToUnlock = 0;

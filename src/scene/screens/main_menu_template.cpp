@@ -18,10 +18,12 @@ namespace {
 
 constexpr float kHeaderHeight = kit::kTitleHeaderHeight + 84;
 constexpr float kTabRowHeight = 76;
-constexpr float kCardRowHeight = 120;
-constexpr Vec2 kCardSize{540 - 2 * 16, 108};
-// Two of them, for a song that takes coins and an ad, stand one above the other on a card.
+constexpr float kCardRowHeight = 128;
+constexpr Vec2 kCardSize{540 - 2 * 16, 116};
 constexpr Vec2 kStartButton{132, 50};
+// A song that takes coins or an ad offers both, one above the other, shorter, with "or" between.
+constexpr float kOfferPairHeight = 38;
+constexpr float kOrHeight = 20;
 constexpr float kListOverhang = 600;
 
 // The header: balance and settings over the title, then the meta-game buttons.
@@ -175,8 +177,9 @@ Template Card(std::string name, bool mashup) {
         DifficultyPicker(card, detail);
         detail.m_levelInfor = Stars(card);
 
+        // The lip under a button reaches below its rectangle, so the column stands a little high.
         const ui::Node buttons =
-            kit::Column(card, 4).Named("Buttons").Anchor(ui::kRight).At(-14, 0);
+            kit::Column(card, 0).Named("Buttons").Anchor(ui::kRight).At(-14, 3);
         detail.BtnPlay = kit::Button(buttons, "PLAY", kit::Primary,
                                      BIND(detail, EditorBinding_PlayBtn), kStartButton);
         const auto buy = kit::Button(buttons, "0", kit::Gold,
@@ -184,6 +187,11 @@ Template Card(std::string name, bool mashup) {
         kit::AddIcon(buy, "coin");
         detail.BtnBuySong = buy;
         detail.m_moneyNeedText = kit::LabelOf(buy);
+        const ui::Node either = buttons.Child("Or").Size(kStartButton.x, kOrHeight);
+        kit::Label(either, "or", kit::kCaption.Sized(15)).Stretch();
+        detail.m_offersOr = either.Object();
+        detail.m_buttonHeight = kStartButton.y;
+        detail.m_offerPairHeight = kOfferPairHeight;
         const auto ads = kit::Button(buttons, "PLAY", kit::Secondary,
                                      BIND(detail, EditorBinding_PlayAdsBtn), kStartButton);
         kit::AddIcon(ads, "video");

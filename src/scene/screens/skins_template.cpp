@@ -20,47 +20,59 @@ constexpr float kTabsTop = kBarHeight + 6;
 constexpr float kPreviewTop = kTabsTop + 66;
 constexpr float kPreviewHeight = 240;
 constexpr float kListTop = kPreviewTop + kPreviewHeight + 8;
-constexpr Vec2 kCardSize{160, 236};
+constexpr float kPreviewTile = 124;
 constexpr Vec2 kCardButton{140, 46};
+constexpr float kButtonSpacing = 6;
+// Room under the picture for the two offers of a skin that takes coins or ads, and their lips.
+constexpr Vec2 kCardSize{160, 10 + kPreviewTile + 10 + 2 * kCardButton.y + kButtonSpacing + 18};
 
 // One skin: its picture, which previews it when pressed, and under it what can be done with it.
 Template Item() {
-  return {"SkinItem", [](ui::Node root) {
-            root.Size(kCardSize.x, kCardSize.y);
-            auto& item = root.Add<TR_SkinItem>();
-            const ui::Node card = kit::Panel(root, kit::kPanel, 22).Stretch();
-            auto preview = kit::Pressable(card, BIND(item, editorBinding_PreviewSkin))
-                               .Size(136, 124)
-                               .Anchor(ui::kTop)
-                               .At(0, -10);
-            const ui::Node look = kit::LookOf(preview);
-            kit::Rounded(look, kit::kSlate, 18).Stretch();
-            item.m_displayImg = look.Child("Picture").Size(112).With<ui::Image>();
-            item.m_displayImg->mode = ui::ImageMode::KeepAspect;
+  return {
+      "SkinItem", [](ui::Node root) {
+        root.Size(kCardSize.x, kCardSize.y);
+        auto& item = root.Add<TR_SkinItem>();
+        const ui::Node card = kit::Panel(root, kit::kPanel, 22).Stretch();
+        // A ring round the picture while it is the one on the stage above.
+        item.m_previewMark = kit::Rounded(card, kit::kGold, 22)
+                                 .Named("Previewed")
+                                 .Size(146, kPreviewTile + 10)
+                                 .Anchor(ui::kTop)
+                                 .At(0, -5)
+                                 .Hidden()
+                                 .Object();
+        auto preview = kit::Pressable(card, BIND(item, editorBinding_PreviewSkin))
+                           .Size(136, kPreviewTile)
+                           .Anchor(ui::kTop)
+                           .At(0, -10);
+        const ui::Node look = kit::LookOf(preview);
+        kit::Rounded(look, kit::kSlate, 18).Stretch();
+        item.m_displayImg = look.Child("Picture").Size(112).With<ui::Image>();
+        item.m_displayImg->mode = ui::ImageMode::KeepAspect;
 
-            const ui::Node buttons = kit::Column(card, 6).Anchor(ui::kBottom).At(0, 10);
-            item.m_btnBuy = kit::Button(buttons, "0", kit::Gold,
-                                        BIND(item, editorBinding_GetSkinBuy), kCardButton);
-            kit::AddIcon(item.m_btnBuy->Object(), "coin");
-            item.m_coinToUnlockText = kit::LabelOf(item.m_btnBuy->Object());
-            item.m_btnAds = kit::Button(buttons, "0/0", kit::Secondary,
-                                        BIND(item, editorBinding_GetSkinWatchAds), kCardButton);
-            kit::AddIcon(item.m_btnAds->Object(), "video");
-            item.m_adsText = kit::LabelOf(item.m_btnAds->Object());
-            // The equipped skin says so where its use button would be.
-            const ui::Node slot = buttons.Child("UseSlot").Size(kCardButton.x, kCardButton.y);
-            item.m_useSlot = slot;
-            const ui::Node use = slot.Child("Use").Stretch();
-            item.m_btnUse = kit::Button(use, "Use", kit::Primary, BIND(item, editorBinding_UseSkin),
-                                        kCardButton);
-            const ui::Node worn = slot.Child("Worn").Stretch();
-            kit::Pill(worn, kit::kInk).Stretch();
-            kit::Icon(worn, "tick", 26, kit::kLime).Anchor(ui::kLeft).At(14, 0);
-            kit::Label(worn, "In use", kit::kBody.Sized(22).Colored(kit::kLime)).At(12, 0);
-            item.m_btnsToggle = root.Add<tr_StateVisualToggle>();
-            item.m_btnsToggle->m_on = worn;
-            item.m_btnsToggle->m_off = use;
-          }};
+        const ui::Node buttons = kit::Column(card, kButtonSpacing).Anchor(ui::kBottom).At(0, 14);
+        item.m_btnBuy =
+            kit::Button(buttons, "0", kit::Gold, BIND(item, editorBinding_GetSkinBuy), kCardButton);
+        kit::AddIcon(item.m_btnBuy->Object(), "coin");
+        item.m_coinToUnlockText = kit::LabelOf(item.m_btnBuy->Object());
+        item.m_btnAds = kit::Button(buttons, "0/0", kit::Secondary,
+                                    BIND(item, editorBinding_GetSkinWatchAds), kCardButton);
+        kit::AddIcon(item.m_btnAds->Object(), "video");
+        item.m_adsText = kit::LabelOf(item.m_btnAds->Object());
+        // The equipped skin says so where its use button would be.
+        const ui::Node slot = buttons.Child("UseSlot").Size(kCardButton.x, kCardButton.y);
+        item.m_useSlot = slot;
+        const ui::Node use = slot.Child("Use").Stretch();
+        item.m_btnUse =
+            kit::Button(use, "Use", kit::Primary, BIND(item, editorBinding_UseSkin), kCardButton);
+        const ui::Node worn = slot.Child("Worn").Stretch();
+        kit::Pill(worn, kit::kInk).Stretch();
+        kit::Icon(worn, "tick", 26, kit::kLime).Anchor(ui::kLeft).At(14, 0);
+        kit::Label(worn, "In use", kit::kBody.Sized(22).Colored(kit::kLime)).At(12, 0);
+        item.m_btnsToggle = root.Add<tr_StateVisualToggle>();
+        item.m_btnsToggle->m_on = worn;
+        item.m_btnsToggle->m_off = use;
+      }};
 }
 
 // A tab's title, its list of skins, and its preview above the list.

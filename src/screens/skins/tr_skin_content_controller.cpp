@@ -16,8 +16,13 @@ void TR_SkinContentController::OnCreate() {
     auto& item = *object.Get<TR_SkinItem>();
     item.Init(row);
     item.onSkinItemSelected = [this](TR_SkinItem& selected) { OnSkinItemSelected(selected); };
+    item.onSkinItemPreviewed = [this](TR_SkinItem& previewed) {
+      m_previewedID = previewed.SkinID();
+      MarkPreviewed(m_previewedID);
+    };
     if (row.SkinID == equipped) m_currentSkinItem = item;
   }
+  MarkPreviewed(equipped);
 }
 
 void TR_SkinContentController::OnEnable() {
@@ -25,6 +30,18 @@ void TR_SkinContentController::OnEnable() {
   for (SceneObject* child : Content().Children()) {
     auto* item = child->Get<TR_SkinItem>();
     if (item && item->SkinID() == equipped) m_currentSkinItem = *item;
+  }
+  MarkPreviewed(m_previewedID.empty() ? equipped : m_previewedID);
+}
+
+void TR_SkinContentController::ResetPreview() {
+  m_previewedID.clear();
+  MarkPreviewed(SkinUnlock::Equipped(m_skinType));
+}
+
+void TR_SkinContentController::MarkPreviewed(const std::string& skinID) {
+  for (SceneObject* child : Content().Children()) {
+    if (auto* item = child->Get<TR_SkinItem>()) item->SetPreviewMark(item->SkinID() == skinID);
   }
 }
 

@@ -19,10 +19,17 @@ class TR_SkinContentController : public Component {
 
   void OnCreate() override;
   void OnEnable() override;
+  /// The preview shows the equipped skin again, as when the shop opens.
+  void ResetPreview();
 
  private:
   void OnSkinItemSelected(TR_SkinItem& item);
+  /// Marks the item of the skin on the preview, and only that one.
+  void MarkPreviewed(const std::string& skinID);
   SceneObject& Content() { return m_content ? *m_content : Object(); }
+
+  /// Empty while the preview shows the equipped skin.
+  std::string m_previewedID;
 };
 
 }  // namespace lumo

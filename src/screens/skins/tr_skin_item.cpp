@@ -62,15 +62,18 @@ void TR_SkinItem::editorBinding_PreviewSkin() {
   const std::string& id = SkinID();
   switch (SkinUnlock::KindOf(id)) {
     case TypeOfSkin::BF:
-      return skins.SetBFSkin(id);
+      skins.SetBFSkin(id);
+      break;
     case TypeOfSkin::GF:
-      return skins.SetGFSkin(id);
+      skins.SetGFSkin(id);
+      break;
     default: {
       skins.SetArrowSkin(id);
       if (auto shop = GUIManager::instance()->GetGUI<UISkin>(GUIName::GUI_UISkinHandler))
         shop->PreviewArrow(id);
     }
   }
+  if (onSkinItemPreviewed) onSkinItemPreviewed(*this);
 }
 
 void TR_SkinItem::editorBinding_UseSkin() {
@@ -95,5 +98,9 @@ void TR_SkinItem::editorBinding_GetSkinWatchAds() {
 }
 
 void TR_SkinItem::SkinItemUnselected() { m_btnsToggle->SetState(false); }
+
+void TR_SkinItem::SetPreviewMark(bool shown) {
+  if (m_previewMark) m_previewMark->SetActive(shown);
+}
 
 }  // namespace lumo

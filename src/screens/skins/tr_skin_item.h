@@ -28,7 +28,9 @@ class TR_SkinItem : public Component {
   Ref<SceneObject> m_useSlot;
   Ref<ui::Text> m_coinToUnlockText, m_adsText;
   Ref<ui::Image> m_displayImg;
-  std::function<void(TR_SkinItem&)> onSkinItemSelected;
+  /// Shown while this skin is the one on the preview.
+  Ref<SceneObject> m_previewMark;
+  std::function<void(TR_SkinItem&)> onSkinItemSelected, onSkinItemPreviewed;
 
   const std::string& SkinID() const { return m_unlock.m_skinID; }
   const SkinUnlock& Unlock() const { return m_unlock; }
@@ -41,6 +43,7 @@ class TR_SkinItem : public Component {
   void editorBinding_GetSkinBuy();
   void editorBinding_GetSkinWatchAds();
   void SkinItemUnselected();
+  void SetPreviewMark(bool shown);
 
  private:
   void Refresh();

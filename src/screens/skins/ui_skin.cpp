@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "gameplay/tr_skin_manager.h"
+#include "screens/skins/tr_skin_content_controller.h"
 #include "screens/skins/tr_skin_tab.h"
 
 namespace lumo {
@@ -46,6 +47,11 @@ void UISkin::OnDisable() {
   skins.SetBFSkin(record.currentBFSkinID);
   skins.SetGFSkin(record.currentGFSkinID);
   skins.SetArrowSkin(record.currentArrowSkinID);
+  for (const Ref<TR_SkinTab>& tab : m_skinTabs) {
+    if (!tab || !tab->m_skinContentController) continue;
+    if (auto* list = tab->m_skinContentController->Get<TR_SkinContentController>())
+      list->ResetPreview();
+  }
 }
 
 void UISkin::EditorBinding_Close() {
