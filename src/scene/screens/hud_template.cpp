@@ -10,6 +10,7 @@
 #include "screens/skins/tr_gameplay_skin_content_controller.h"
 #include "screens/skins/tr_gameplay_skin_item.h"
 #include "screens/widgets/tr_branching_activator.h"
+#include "screens/widgets/tr_rect_size_limiter.h"
 #include "screens/widgets/tr_state_visual_toggle.h"
 
 namespace lumo {
@@ -17,7 +18,10 @@ namespace {
 
 void BuildTopBar(ui::Node page, UIGameplay& screen) {
   const ui::Node bar = page.Child("TopBar").Anchor(ui::kTop);
-  kit::Solid(bar, kit::kInk.WithAlpha(0.55f)).Pivot(ui::kBottom).Size(4000, 600).At(0, -122);
+  // A solid band: the falling notes pass under the scores and the bar, not behind them. It goes on
+  // above the screen's top, under a notch.
+  kit::Solid(bar, kit::kInk).Named("HeaderBand").Pivot(ui::kBottom).Size(4000, 600).At(0, -122);
+  kit::Solid(bar, kit::kSlate).Named("HeaderEdge").Pivot(ui::kTop).Size(4000, 3).At(0, -122);
   screen.m_enemyNameText = kit::Label(bar, "", kit::kCaption).Width(130).At(-150, -22);
   screen.enemyScoreTxt =
       kit::Label(bar, "0", kit::kHeading).Width(130).At(-150, -48).Named("EnemyScore");
@@ -120,15 +124,19 @@ void BuildSkinPanel(ui::Node page, UIGameplay& screen) {
   const ui::Node shade = holder.Child("Panel").Stretch();
   panel.m_BuySkinPanel = shade;
   kit::Dim(shade);
-  const ui::Node card = kit::Panel(shade).Size(508, 330).Anchor(ui::kBottom).At(0, 40);
+  // As wide as a modal, so that the close button on its corner stays clear of the screen's edge.
+  constexpr float kCardWidth = kit::kModalInnerWidth + 68;
+  const ui::Node card = kit::Panel(shade).Size(kCardWidth, 330).Anchor(ui::kBottom).At(0, 40);
   kit::Label(card, "Try a skin", kit::kHeading).Anchor(ui::kTop).At(0, -34);
   kit::CloseButton(card, BIND(screen, EditorBinding_CloseBuySkinPanel));
-  const ui::Node strip = card.Child("Skins").Anchor(ui::kTop).Size(476, 132).At(0, -70);
+  const ui::Node strip = card.Child("Skins").Anchor(ui::kTop).Size(kCardWidth - 32, 132).At(0, -70);
   auto scroller = kit::Scroller(strip, ui::kHorizontal);
   const ui::Node content(scroller->content->Object());
   auto& row = content.Add<ui::LinearLayout>(ui::kHorizontal);
   row.spacing = 10;
   content.Add<ui::ContentFitter>(true, false);
+  // A few skins stand in the middle of the strip; more than it holds scroll.
+  content.Add<TR_RectSizeLimiter>().SetMinSize({kCardWidth - 32, 0});
   panel.m_contentTrf = content.Object();
 
   panel.m_hint =
