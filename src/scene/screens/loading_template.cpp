@@ -12,14 +12,17 @@ namespace lumo {
 namespace {
 
 constexpr float kFace = 120;
+// The middle of the two fighters' boxes, below the middle of the panel.
+constexpr float kFacesY = -46;
 
 // The opponent search: the player on the left, and on the right a window on a reel of faces.
 ui::Node BuildSearch(ui::Node page, UILoading& screen) {
-  const ui::Node search = page.Child("Search").Size(540, 420).Anchor(ui::kBottom).At(0, 200);
+  // Between the loading bar and the title's logo, on every screen shape.
+  const ui::Node search = page.Child("Search").Size(540, 360).Anchor(ui::kBottom).At(0, 196);
   auto& pvp = search.Add<TR_PvPLoading>();
   screen.m_pvpLoading = pvp;
   pvp.m_uiLoading = screen;
-  const ui::Node panel = kit::Panel(search).Size(500, 400);
+  const ui::Node panel = kit::Panel(search).Size(500, 340);
   kit::IconButton(panel, "close", BIND(pvp, EditorBinding_Close)).Anchor(ui::kTopRight).At(10, 10);
   pvp.m_songNameText = kit::Label(panel, "", kit::kHeading.Colored(kit::kGold))
                            .Width(400)
@@ -35,12 +38,12 @@ ui::Node BuildSearch(ui::Node page, UILoading& screen) {
                            .At(82, 0);
   pvp.m_timeText = kit::Label(panel, "00:00", kit::kBody).Width(160).Anchor(ui::kTop).At(0, -122);
 
-  const ui::Node player = panel.Child("Player").Size(kFace + 40, kFace + 60).At(-140, -40);
+  const ui::Node player = panel.Child("Player").Size(kFace + 40, kFace + 60).At(-140, kFacesY);
   kit::Rounded(player, kit::kTeal, kFace / 2).Size(kFace).At(0, 20);
   kit::Picture(player, "characters/bf/icon").Size(kFace - 20).At(0, 20);
   pvp.m_playerNameText = kit::Label(player, "", kit::kBody).Width(170).At(0, -kFace / 2 - 16);
 
-  const ui::Node rival = panel.Child("Rival").Size(kFace + 40, kFace + 60).At(140, -40);
+  const ui::Node rival = panel.Child("Rival").Size(kFace + 40, kFace + 60).At(140, kFacesY);
   kit::Rounded(rival, kit::kRose, kFace / 2).Size(kFace).At(0, 20);
   const ui::Node window = rival.Child("Reel").Size(kFace, kFace).At(0, 20);
   window.Add<ui::RectMask>();
@@ -51,9 +54,12 @@ ui::Node BuildSearch(ui::Node page, UILoading& screen) {
     pvp.m_enemyImages.push_back(
         kit::Picture(reel, "characters/owl/icon").Size(320).At(i * 400.0f, 0));
   pvp.m_enemySelected = *kit::Picture(reel, "characters/owl/icon").Size(320).At(400, 0);
+  // The window is square: the panel's colour covers its corners, so the faces show only inside
+  // the round frame.
+  kit::Icon(rival, "porthole", kFace + 8, kit::kPanel).At(0, 20).Named("Porthole");
   pvp.m_enemyNameText = kit::Label(rival, "", kit::kBody).Width(170).At(0, -kFace / 2 - 16);
 
-  kit::Glow(panel, 170, kit::kRose).At(0, -20).Named("VsGlow").Hidden();
+  kit::Glow(panel, 170, kit::kRose).At(0, kFacesY + 20).Named("VsGlow").Hidden();
   auto& vsEffect = panel.Add<Animator>();
   const auto glow = [](Property property, Curve curve) {
     return AnimationClip::Track{"VsGlow", property, std::move(curve)};
@@ -68,7 +74,7 @@ ui::Node BuildSearch(ui::Node page, UILoading& screen) {
   pvp.m_vsEffectAnimator = vsEffect;
   kit::Label(panel, "VS", kit::kBanner.Sized(48).Colored(kit::kRose))
       .Width(100)
-      .At(0, -20)
+      .At(0, kFacesY + 20)
       .Named("Versus");
   return search;
 }
