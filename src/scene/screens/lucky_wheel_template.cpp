@@ -21,7 +21,9 @@ Template Coin() {
 void Segment(ui::Node wheel, UILuckyWheel& screen, int k) {
   const ui::Node arm = wheel.Child(fmt::format("Segment{}", k + 1)).Size(kWheel).Rotate(-60.0f * k);
   const ui::Node spoke = wheel.Child("Spoke").Size(kWheel).Rotate(-60.0f * k - 30);
-  kit::Solid(spoke, kit::kInk).Size(6, kWheel / 2 - 14).At(0, kWheel / 4 + 3);
+  // From the hub to short of the rims, which it stays under.
+  constexpr float kFrom = 32, kTo = kWheel / 2 - 18;
+  kit::Solid(spoke, kit::kInk).Size(6, kTo - kFrom).At(0, (kFrom + kTo) / 2);
   screen.m_lightEffect.push_back(
       kit::Glow(arm, kSegmentFace + 70, kit::kCream).At(0, kSegmentReach).Hidden());
   screen.moneyImages.push_back(

@@ -107,22 +107,24 @@ ui::Node BuildLoss(ui::Node parent, UIEndGame& screen) {
 
 ui::Node BuildResult(ui::Node parent, UIEndGame& screen) {
   const ui::Node result = parent.Child("Result");
+  // The song's name stays under the title; the rest rises into place.
   screen.m_songNameText =
       kit::Label(result, "", kit::kQuiet.Sized(27)).Width(480).At(0, kSubtitleY);
-  const ui::Node panel = BuildScorePanel(result, screen.resultScore, screen.m_resultScoreText,
+  const ui::Node rising = result.Child("Rising");
+  const ui::Node panel = BuildScorePanel(rising, screen.resultScore, screen.m_resultScoreText,
                                          screen.resultSlider, screen.resultStars);
   screen.m_coinEarnedText = kit::LabelOf(kit::CoinAmount(panel).At(0, -78));
 
   const ui::Node claim =
-      kit::Button(result, "CLAIM x5", kit::Primary, BIND(screen, EditorBinding_AdsClaimButton))
+      kit::Button(rising, "CLAIM x5", kit::Primary, BIND(screen, EditorBinding_AdsClaimButton))
           .At(0, kButtonY);
   kit::AddIcon(claim, "video");
   screen.m_claimX5Button = claim;
   screen.m_noThanksBtnResult =
-      kit::TextButton(result, "No thanks", BIND(screen, EditorBinding_NoThanksResult))
+      kit::TextButton(rising, "No thanks", BIND(screen, EditorBinding_NoThanksResult))
           .At(0, kDeclineY);
 
-  screen.animController = result.Add<ClipPlayer>();
+  screen.animController = rising.Add<ClipPlayer>();
   screen.animController->defaultClip = "Rise";
   const Curve rise{{0, -60}, {0.45f, 0, Ease::OutBack}};
   screen.animController->AddClip("Rise", MakeClip({0.45f, false, {{"", Property::OffsetY, rise}}}));
