@@ -10,6 +10,9 @@
 #include "engine/core/date_time.h"
 #include "engine/object/scene_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "screens/tr_main_menu_background.h"
 #include "screens/ui_lucky_wheel.h"
 #include "screens/ui_main_menu.h"
 #include "screens/widgets/tr_state_visual_toggle.h"
@@ -87,6 +90,47 @@ TEST(LuckyWheel, AFreeSpinPaysWhereTheWheelStopsAndAnAdSpinWithoutAnAdPaysNothin
   song.Click("EditorBinding_LuckyWheel");
   song.Step(1);
   EXPECT_FALSE(Wheel().m_spinBtn->IsOn());
+}
+
+TEST(LuckyWheel, TheBalanceOnScreenWaitsForTheWheelToStopThoughTheRecordHasThePrizeAtOnce) {
+  Song song({Tap(LaneKey::Left, 1)}, Returning([] { Song::Record().coin = 1234; }));
+  OpenWheel(song);
+  const ui::Text& balance =
+      *GUIManager::instance()->GetGUI<UIMainMenu>(GUI_UIMainMenuHandler)->m_background->m_txtMoney;
+  ASSERT_EQ(balance.GetText(), "1234");
+  song.Click("EditorBinding_FreeSpin");
+  const int64_t paid = Song::Record().coin;
+  EXPECT_GT(paid, 1234);
+  for (int frame = 0; Wheel().isSpinning && frame < 200; ++frame) {
+    EXPECT_EQ(balance.GetText(), "1234");
+    song.Frame(1.0 / 20);
+  }
+  EXPECT_FALSE(Wheel().isSpinning);
+  EXPECT_EQ(balance.GetText(), std::to_string(paid));
+  EXPECT_EQ(Song::Record().coin, paid);
+}
+
+TEST(LuckyWheel, TheSpokesStayInsideTheRims) {
+  Song song({Tap(LaneKey::Left, 1)}, Returning());
+  OpenWheel(song);
+  SceneObject& wheel = *Wheel().luckyWheel;
+  // The rims are the discs that fill the wheel; the innermost is the face the spokes lie on.
+  float face = 1e9f;
+  for (SceneObject* child : wheel.Children()) {
+    const auto& rect = ui::RectTransform::Of(*child);
+    if (child->Get<ui::Image>() && rect.AnchorMin() == Vec2(0) && rect.AnchorMax() == Vec2(1))
+      face = std::min(face, rect.Size().x / 2);
+  }
+  int spokes = 0;
+  for (SceneObject* child : wheel.Children()) {
+    if (child->Name() != "Spoke") continue;
+    for (SceneObject* bar : child->Children()) {
+      ++spokes;
+      const auto& rect = ui::RectTransform::Of(*bar);
+      EXPECT_LT(glm::length(glm::abs(rect.AnchoredPosition()) + rect.Size() / 2.0f), face);
+    }
+  }
+  EXPECT_EQ(spokes, UILuckyWheel::kSegments);
 }
 
 TEST(LuckyWheel, ASpinCutShortByClosingOrQuittingIsPaidOnce) {
