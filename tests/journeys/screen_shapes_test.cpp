@@ -300,22 +300,24 @@ TEST(ScreenShapes, TheRivalSearchStaysClearOfTheLogoAndShowsFacesOnlyInTheirFram
     }
     EXPECT_EQ(logos, 1);
 
-    // The square window's corners keep the panel's colour while the faces slide past.
+    // Outside the round frame, the square window shows only the panel while the faces slide past.
     const Rect window = shown.at(search.Find("Panel/Rival/Reel"));
     const Pixel face = Pixel::From(kit::kPanel);
-    const int inset = static_cast<int>(window.width * 0.04f) + 1;
-    const int x0 = static_cast<int>(window.x) + inset;
-    const int x1 = static_cast<int>(window.x + window.width) - inset;
-    const int y0 = shape.size.y - static_cast<int>(window.y + window.height) + inset;
-    const int y1 = shape.size.y - static_cast<int>(window.y) - inset;
+    const Vec2 centre{window.x + window.width / 2, shape.size.y - (window.y + window.height / 2)};
+    const float outside = window.width / 2 + 3;
     int differing = 0;
     for (int shot = 0; shot < 8; ++shot) {
       const Bitmap picture = driver.Screenshot();
-      for (const auto& [x, y] : {std::pair{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}}) {
-        const Pixel pixel = picture.At(x, y);
-        differing +=
-            std::abs(pixel.r - face.r) + std::abs(pixel.g - face.g) + std::abs(pixel.b - face.b) >
-            12;
+      for (int y = static_cast<int>(centre.y - window.height / 2);
+           y < static_cast<int>(centre.y + window.height / 2); ++y) {
+        for (int x = static_cast<int>(window.x); x < static_cast<int>(window.x + window.width);
+             ++x) {
+          if (glm::length(Vec2(x, y) - centre) < outside) continue;
+          const Pixel pixel = picture.At(x, y);
+          differing +=
+              std::abs(pixel.r - face.r) + std::abs(pixel.g - face.g) + std::abs(pixel.b - face.b) >
+              12;
+        }
       }
       driver.Step(0.15);
     }
