@@ -12,11 +12,15 @@
 #include "engine/host/input_feed.h"
 #include "engine/io/assets.h"
 #include "engine/object/scene_object.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_frame.h"
 #include "gameplay/level_manager.h"
 #include "screens/tr_main_menu_background.h"
+#include "screens/tr_main_tab_controller.h"
+#include "screens/tr_main_tab_item.h"
 #include "screens/tr_pvp_loading.h"
 #include "screens/ui_loading.h"
 #include "screens/ui_main_menu.h"
@@ -321,6 +325,51 @@ TEST(Menu, EachNewCalendarDateMovesTheStreakOnOrRestartsIt) {
     EXPECT_EQ(Menu().m_background->m_noticeDotDailyReward->IsActive(),
               test.wantClaimed != AllClaimed);
   }
+}
+
+bool IsDrawn(const SceneObject& object) {
+  return std::ranges::any_of(ui::VisibleObjects(), [&](const ui::VisibleObject& shown) {
+    return shown.object == &object;
+  });
+}
+
+TEST(Menu, ATabMarkedAsAnIconShowsItsIconAndOneWithoutAnIconItsName) {
+  // RETRO is not a tab that the game has art for.
+  const std::string tabs =
+      "OrderID,TabID,Name,Width,IsSprite\nint,string,string,float,bool\n"
+      "1,ALL,All,80,false\n2,HOT,Hot,72,true\n3,CHILL,Chill,82,TRUE\n4,RETRO,Retro,84,true\n";
+  SongOptions options = Returning();
+  options.tables = {{"tabs.csv", tabs}};
+  Song song({Tap(LaneKey::Left, 1)}, options);
+  ASSERT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
+  song.Step(1);
+  const auto& items = Menu().m_mainTabController->m_listMainTabs;
+  ASSERT_EQ(items.size(), 4u);
+  const std::pair<const char*, const char*> icons[] = {
+      {nullptr, "All"}, {"tabs/hot", nullptr}, {"tabs/chill", nullptr}, {nullptr, "Retro"}};
+  for (size_t k = 0; k < items.size(); ++k) {
+    const TR_MainTabItem& tab = *items[k];
+    SCOPED_TRACE(tab.TabID());
+    const auto [icon, name] = icons[k];
+    EXPECT_EQ(IsDrawn(tab.m_tabIcon->Object()), icon != nullptr);
+    if (icon) {
+      EXPECT_NE(tab.m_tabIcon->sprite, nullptr);
+      EXPECT_EQ(tab.m_tabIcon->sprite, Sprites::Find(icon));
+    }
+    EXPECT_EQ(IsDrawn(tab.m_tabText->Object()), name != nullptr);
+    if (name) {
+      EXPECT_TRUE(Song::Shows(name));
+    }
+  }
+  EXPECT_FALSE(Song::Shows("Hot") || Song::Shows("Chill"));
+
+  // The icon is the tab's face: touching it opens the tab.
+  song.Touch(&items[1]->m_tabIcon->Object());
+  song.Step(0.5);
+  EXPECT_EQ(LevelManager::Instance()->currentTabID, "HOT");
+  EXPECT_TRUE(Song::Shows("Harbor Skip"));
+  EXPECT_FALSE(Song::Shows("Lantern Walk"));
+  EXPECT_TRUE(IsDrawn(items[1]->m_tabIcon->Object()));
 }
 
 TEST(Menu, TheWheelDotWaitsForTheFreeSpin) {
