@@ -1,5 +1,7 @@
 #include "app/download_file_util.h"
 
+#include <fmt/format.h>
+
 #include "app/global_data.h"
 #include "app/internet_connection_handler.h"
 #include "app/resource_loader_manager.h"
@@ -53,12 +55,23 @@ void DownloadFileUtil::OnDownloadFileCheckCacheVersion(DownloadFileType type, st
                                                        ProgressCallback onProgress, float timeOut,
                                                        bool keepRequest, int maxRetry, float wait) {
   if (url.empty()) return onResult(nullptr);
+  std::string key = fmt::format("{} {} {} {}", static_cast<int>(type), version, cacheName, url);
+  if (const auto found = m_onTheirWay.find(key); found != m_onTheirWay.end()) {
+    Callers& callers = *found->second;
+    callers.onResult.push_back(std::move(onResult));
+    if (onProgress) callers.onProgress.push_back(std::move(onProgress));
+    callers.keepRequest = callers.keepRequest || keepRequest;
+    return;
+  }
+  auto callers = std::make_shared<Callers>(Callers{.key = key, .keepRequest = keepRequest});
+  callers->onResult.push_back(std::move(onResult));
+  if (onProgress) callers->onProgress.push_back(std::move(onProgress));
+  m_onTheirWay.emplace(std::move(key), callers);
+
   Attempt attempt{.type = type,
                   .url = std::move(url),
-                  .onResult = std::move(onResult),
-                  .onProgress = std::move(onProgress),
+                  .callers = std::move(callers),
                   .timeOut = timeOut < 0 ? kTimeOutIfNegative : timeOut,
-                  .keepRequest = keepRequest,
                   .retriesLeft = maxRetry,
                   .wait = wait,
                   .version = version,
@@ -67,19 +80,26 @@ void DownloadFileUtil::OnDownloadFileCheckCacheVersion(DownloadFileType type, st
   StartRoutine(OnDownloadFileRoutine(std::move(attempt)));
 }
 
+void DownloadFileUtil::Answer(const Attempt& attempt, const WebRequestPtr& request) {
+  const auto found = m_onTheirWay.find(attempt.callers->key);
+  if (found != m_onTheirWay.end() && found->second == attempt.callers) m_onTheirWay.erase(found);
+  for (const ResultCallback& onResult : attempt.callers->onResult) onResult(request);
+}
+
 Routine DownloadFileUtil::OnDownloadFileRoutine(Attempt attempt) {
   const std::string url = attempt.fromCache ? attempt.cache->Url() : attempt.url;
   Log::Info("OnDownloadFileRoutine url: {}", url);
   if (url.starts_with("http")) {
     Pending<bool> online;
     InternetConnectionHandler::instance()->CheckInternet(online.Callback());
-    if (!co_await online) co_return attempt.onResult(nullptr);
+    if (!co_await online) co_return Answer(attempt, nullptr);
   }
   if (attempt.wait > 0) co_await Seconds(attempt.wait);
 
   const WebRequestPtr request = WebRequest::Get(url, ContentOf(attempt.type), attempt.version);
   for (float elapsed = 0; !request->IsDone();) {
-    if (attempt.onProgress) attempt.onProgress(request->Progress());
+    for (const ProgressCallback& onProgress : attempt.callers->onProgress)
+      onProgress(request->Progress());
     elapsed += Time::Delta();
     if (elapsed > attempt.timeOut) break;
     co_await NextFrame();
@@ -90,9 +110,10 @@ Routine DownloadFileUtil::OnDownloadFileRoutine(Attempt attempt) {
 Routine DownloadFileUtil::Succeed(Attempt attempt, WebRequestPtr request) {
   // Under the address asked for, not the cached copy's, so that a file fetched and later read from
   // the cache is held once.
-  if (attempt.keepRequest) ResourceLoaderManager::Instance().AddWebRequest(attempt.url, request);
+  if (attempt.callers->keepRequest)
+    ResourceLoaderManager::Instance().AddWebRequest(attempt.url, request);
   StartRoutine(UnloadAudioSoon(request));
-  attempt.onResult(request);
+  Answer(attempt, request);
 
   if (attempt.fromCache && !request->Succeeded()) attempt.cache->Remove();
   if (!attempt.cache || attempt.fromCache) co_return;
@@ -121,7 +142,7 @@ Routine DownloadFileUtil::Fail(Attempt attempt, WebRequestPtr request) {
     attempt.fromCache = false;
     StartRoutine(OnDownloadFileRoutine(std::move(attempt)));
   } else {
-    attempt.onResult(nullptr);
+    Answer(attempt, nullptr);
   }
   // A request that has timed out is left to run its course.
   co_await WaitUntil([&] { return request->IsDone(); });

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +24,9 @@ enum class DownloadFileType {
 };
 
 /// The callbacks may outlive their caller: wrap them in TiedTo, or use a Pending.
+/// A file already on its way (the same type, URL, cache name and version) is not fetched again:
+/// the later callers wait for that download, under its time-out and retries, and each is answered
+/// with its result.
 class DownloadFileUtil : public SingletonMono<DownloadFileUtil> {
  public:
   /// Runs once, with the finished request, or null on failure. A request that it disposes is not
@@ -43,13 +48,18 @@ class DownloadFileUtil : public SingletonMono<DownloadFileUtil> {
   void OnStart() override;
 
  private:
+  /// Everyone waiting for one download.
+  struct Callers {
+    std::string key;
+    std::vector<ResultCallback> onResult;
+    std::vector<ProgressCallback> onProgress;
+    bool keepRequest = false;
+  };
   struct Attempt {
     DownloadFileType type;
     std::string url;
-    ResultCallback onResult;
-    ProgressCallback onProgress;
+    std::shared_ptr<Callers> callers;
     float timeOut;
-    bool keepRequest;
     int retriesLeft;
     float wait;
     uint32_t version;
@@ -60,6 +70,10 @@ class DownloadFileUtil : public SingletonMono<DownloadFileUtil> {
   Routine OnDownloadFileRoutine(Attempt attempt);
   Routine Succeed(Attempt attempt, WebRequestPtr request);
   Routine Fail(Attempt attempt, WebRequestPtr request);
+  /// Answers every caller once, and lets a later call fetch the file anew.
+  void Answer(const Attempt& attempt, const WebRequestPtr& request);
+
+  std::map<std::string, std::shared_ptr<Callers>> m_onTheirWay;
 };
 
 }  // namespace lumo

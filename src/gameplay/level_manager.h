@@ -139,6 +139,8 @@ class LevelManager : public SingletonMono<LevelManager> {
                      DoneCallback onDone);
   void DownloadAudio(const GamePlayUtilities& loader, const SongDataVXLData& song, int retries,
                      DoneCallback onDone);
+  /// Fills the cache with a song's chart and audio, and records it as fetched once both have come.
+  void PrefetchSong(const SongDataVXLData& song);
 
   std::vector<std::string> m_listEveryoneSingsItCharId;
   int m_maxRetryLoadData = 2;

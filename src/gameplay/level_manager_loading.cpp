@@ -47,11 +47,7 @@ void LevelManager::DownloadChart(const GamePlayUtilities& loader, const SongData
 
 void LevelManager::DownloadAudio(const GamePlayUtilities& loader, const SongDataVXLData& song,
                                  int retries, DoneCallback onDone) {
-  const auto onResult = [onDone, id = song.SongDataID](bool loaded) {
-    onDone(loaded);
-    if (loaded) TSystem::instance()->lumoUserData->SetSongDownLoadedFirstInGame(id);
-  };
-  loader.DownloadSongMP3(song, false, TiedTo(this, onResult), retries);
+  loader.DownloadSongMP3(song, false, TiedTo(this, std::move(onDone)), retries);
 }
 
 void LevelManager::LoadJsonData(DoneCallback onDone) {
@@ -63,7 +59,12 @@ void LevelManager::LoadJsonData(DoneCallback onDone) {
 void LevelManager::LoadAudioClip(DoneCallback onDone) {
   const SongDataVXLData* song = currentLevelDetail->GetSongData();
   if (!song) return onDone(false);
-  DownloadAudio(LoaderFor(*song), *song, kLevelRetries, std::move(onDone));
+  // The chart has come before the audio is asked for, so the song is whole once this has come.
+  DownloadAudio(LoaderFor(*song), *song, kLevelRetries,
+                [onDone = std::move(onDone), id = song->SongDataID](bool loaded) {
+                  onDone(loaded);
+                  if (loaded) TSystem::instance()->lumoUserData->SetSongDownLoadedFirstInGame(id);
+                });
 }
 
 void LevelManager::ReadChartTotals() {
@@ -72,22 +73,42 @@ void LevelManager::ReadChartTotals() {
 }
 
 void LevelManager::OnLoadNextSongFirstInGame() {
+  if (m_maxNumLoadNextSong <= 0) return;
   LevelList levels = LevelDataVXLCollection::GetAllExcludeWeekModeLevels(allLevels);
   std::ranges::stable_sort(levels, {}, &LevelDataVXLData::SongDataID);
   const std::vector<int> fetched =
       TSystem::instance()->lumoUserData->GetSongDownLoadedFirstInGame();
-  const GamePlayUtilities cacheOnly{[] { return false; }};
 
-  int taken = 0;
+  // Songs are counted, not levels: another level of a song already taken brings only its
+  // characters.
+  std::vector<int> taken;
   for (const LevelDataVXLData* level : levels) {
-    if (std::ranges::count(fetched, level->SongDataID)) continue;
-    if (++taken > m_maxNumLoadNextSong) break;
-    DownloadChart(cacheOnly, level->GetSongData(), m_maxRetryLoadData, [](bool) {});
-    DownloadAudio(cacheOnly, level->GetSongData(), m_maxRetryLoadData, [](bool) {});
+    const int song = level->SongDataID;
+    if (std::ranges::count(fetched, song)) continue;
+    if (!std::ranges::count(taken, song)) {
+      if (std::ssize(taken) >= m_maxNumLoadNextSong) break;
+      taken.push_back(song);
+      PrefetchSong(level->GetSongData());
+    }
     for (const std::string& id : {level->PlayerId, level->EnemyId, level->MidId})
       AddOnce(m_listCharID, id);
   }
   for (const std::string& id : m_listCharID) LoadCharacterInBackground(id);
+}
+
+void LevelManager::PrefetchSong(const SongDataVXLData& song) {
+  const GamePlayUtilities cacheOnly{[] { return false; }};
+  struct Outcome {
+    int answersLeft = 2;
+    bool whole = true;
+  };
+  const auto onAnswer = [outcome = std::make_shared<Outcome>(), id = song.SongDataID](bool loaded) {
+    outcome->whole = outcome->whole && loaded;
+    if (--outcome->answersLeft == 0 && outcome->whole)
+      TSystem::instance()->lumoUserData->SetSongDownLoadedFirstInGame(id);
+  };
+  DownloadChart(cacheOnly, song, m_maxRetryLoadData, onAnswer);
+  DownloadAudio(cacheOnly, song, m_maxRetryLoadData, onAnswer);
 }
 
 void LevelManager::OnLoadParam() {

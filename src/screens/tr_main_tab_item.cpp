@@ -16,8 +16,10 @@ namespace lumo {
 void TR_MainTabItem::Init(const TabDataData& tab) {
   m_tabID = tab.TabID;
   m_tabText->SetText(tab.Name.empty() ? tab.TabID : tab.Name);
-  if (m_iconTabDataConfig) m_tabIcon->sprite = m_iconTabDataConfig->GetIconTabByTabID(tab.TabID);
-  m_displayToggle->SetState(tab.IsSprite);
+  m_tabIcon->sprite =
+      m_iconTabDataConfig ? m_iconTabDataConfig->GetIconTabByTabID(tab.TabID) : nullptr;
+  // A tab whose icon is missing shows its name rather than an empty square.
+  m_displayToggle->SetState(tab.IsSprite && m_tabIcon->sprite);
   ui::RectTransform::Of(Object()).SetSize(ui::kHorizontal, tab.Width);
 }
 

@@ -43,6 +43,12 @@ bool IsAnotherDay(const DateTime& last, const DateTime& now) {
   return now.DayNumber() != last.DayNumber();
 }
 
+/// The whole days that have passed, truncated: 26 hours is one day, whatever the dates.
+int WholeDaysBetween(const DateTime& last, const DateTime& now) {
+  constexpr double kSecondsInADay = 24 * 3600;
+  return static_cast<int>(std::trunc(now.SecondsSince(last) / kSecondsInADay));
+}
+
 bool IsOnTab(const LevelDataVXLData& level, const std::string& tabID) {
   return level.Tab.find(tabID) != std::string::npos;
 }
@@ -313,7 +319,7 @@ void UIMainMenu::UpdateNoticeDotDailyReward() {
   const DateTime now = DateTime::Now();
   if (IsAnotherDay(record.lastLogin, now)) {
     const int slots = ConfigManager::Require<DailyRewardDataCollection>().Count();
-    const bool missedADay = now.DayNumber() - record.lastLogin.DayNumber() >= 2;
+    const bool missedADay = WholeDaysBetween(record.lastLogin, now) >= 2;
     record.dayIndex = missedADay ? 0 : record.dayIndex + 1;
     // After the last slot the streak begins again at the first.
     if (slots > 0 && record.dayIndex >= slots) record.dayIndex = 0;

@@ -130,6 +130,43 @@ TEST_F(DownloadsThreaded, ACopyFromTheCacheIsKeptInPlaceOfTheDownload) {
       std::ranges::any_of(kept, [&](const auto& entry) { return entry.second == fetched; }));
 }
 
+TEST_F(DownloadsThreaded, AFileOnItsWayIsFetchedOnceAndEveryCallerIsAnswered) {
+  server.Serve("/file", "body");
+  for (const int version : {1, 2}) {
+    SCOPED_TRACE(version);
+    std::vector<WebRequestPtr> results;
+    std::vector<float> progress;
+    for (int caller = 0; caller < 3; ++caller) {
+      downloads.OnDownloadFileCheckCacheVersion(
+          type, server.Url("/file"), version, cacheName,
+          [&](WebRequestPtr request) { results.push_back(request); },
+          [&](float done) { progress.push_back(done); }, timeOut, caller == 2, maxRetry);
+    }
+    ASSERT_TRUE(StepUntil(scene, [&] { return results.size() == 3; }));
+    scene.Step(2);
+    EXPECT_EQ(results.size(), 3u);
+    for (const WebRequestPtr& request : results) EXPECT_EQ(request ? request->Bytes() : "", "body");
+    EXPECT_EQ(server.Hits("/file"), version);
+    EXPECT_FALSE(progress.empty());
+    EXPECT_EQ(ResourceLoaderManager::Instance().GetWebRequest(server.Url("/file")), results[0]);
+  }
+  EXPECT_EQ(folder.Read("data/copy") + folder.Read("data/copyver"), "body\2\0\0\0"s);
+
+  // A failure answers each of them once, after the one download's attempts.
+  server.Serve("/missing", "", 404);
+  maxRetry = 1;
+  int failures = 0;
+  for (int caller = 0; caller < 3; ++caller) {
+    downloads.OnDownloadFile(
+        type, server.Url("/missing"), [&](WebRequestPtr request) { failures += !request; }, {},
+        timeOut, false, maxRetry);
+  }
+  ASSERT_TRUE(StepUntil(scene, [&] { return failures == 3; }));
+  scene.Step(2);
+  EXPECT_EQ(failures, 3);
+  EXPECT_EQ(server.Hits("/missing"), 2);
+}
+
 TEST_F(DownloadsThreaded, ACacheNameCannotLeaveTheDataFolder) {
   server.Serve("/file", "body");
   cacheName = "../escaped";

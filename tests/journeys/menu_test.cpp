@@ -12,11 +12,15 @@
 #include "engine/host/input_feed.h"
 #include "engine/io/assets.h"
 #include "engine/object/scene_object.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_frame.h"
 #include "gameplay/level_manager.h"
 #include "screens/tr_main_menu_background.h"
+#include "screens/tr_main_tab_controller.h"
+#include "screens/tr_main_tab_item.h"
 #include "screens/tr_pvp_loading.h"
 #include "screens/ui_loading.h"
 #include "screens/ui_main_menu.h"
@@ -266,7 +270,7 @@ TEST(Menu, SearchKeepsOnlyLettersDigitsSpacesStopsAndHyphensUpToFifteen) {
 
 struct DayCase {
   const char* name;
-  DateTime lastLogin;
+  DateTime lastLogin, now;
   int dayIndex;
   ClaimState claimed;
   int wantIndex;
@@ -274,24 +278,38 @@ struct DayCase {
   bool newDay;
 };
 
+// A new calendar date moves the streak on, unless two whole days or more have passed since the
+// last login, which restarts it.
 TEST(Menu, EachNewCalendarDateMovesTheStreakOnOrRestartsIt) {
-  const DateTime now = DateTime::FromParts(2027, 3, 1, 9);
-  const DayCase cases[] = {{"a fresh record on the 1st", DateTime(), 0, ClaimState::ClaimedFree, 0,
-                            ClaimState::ClaimedFree, true},
-                           {"a month to the day", DateTime::FromParts(2027, 2, 1, 9), 4,
-                            ClaimState::AllClaimed, 0, ClaimState::ClaimedFree, true},
-                           {"yesterday", DateTime::FromParts(2027, 2, 28, 23), 3,
-                            ClaimState::AllClaimed, 4, ClaimState::ClaimedFree, true},
-                           {"yesterday, after the last slot", DateTime::FromParts(2027, 2, 28, 8),
-                            6, ClaimState::AllClaimed, 0, ClaimState::ClaimedFree, true},
-                           {"earlier today", DateTime::FromParts(2027, 3, 1, 1), 2,
-                            ClaimState::AllClaimed, 2, ClaimState::AllClaimed, false},
-                           {"two days ago", DateTime::FromParts(2027, 2, 27, 12), 5,
-                            ClaimState::ClaimedX5, 0, ClaimState::ClaimedFree, true}};
+  const auto at = [](int year, int month, int day, int hour, int minute = 0) {
+    return DateTime::FromParts(year, month, day, hour, minute);
+  };
+  const DateTime march = at(2027, 3, 1, 9);
+  using enum ClaimState;
+  const DayCase cases[] = {
+      {"a fresh record on the 1st", DateTime(), march, 0, ClaimedFree, 0, ClaimedFree, true},
+      {"a month to the day", at(2027, 2, 1, 9), march, 4, AllClaimed, 0, ClaimedFree, true},
+      {"yesterday", at(2027, 2, 28, 23), march, 3, AllClaimed, 4, ClaimedFree, true},
+      {"yesterday, after the last slot", at(2027, 2, 28, 8), march, 6, AllClaimed, 0, ClaimedFree,
+       true},
+      {"earlier today", at(2027, 3, 1, 1), march, 2, AllClaimed, 2, AllClaimed, false},
+      {"two dates back, 45 hours", at(2027, 2, 27, 12), march, 5, ClaimedX5, 6, ClaimedFree, true},
+      {"two dates back over a month end, 26 hours", at(2027, 4, 29, 23), at(2027, 5, 1, 1), 1,
+       AllClaimed, 2, ClaimedFree, true},
+      {"two dates back over a year end, 25 hours", at(2026, 12, 30, 23, 30), at(2027, 1, 1, 0, 30),
+       2, AllClaimed, 3, ClaimedFree, true},
+      {"over a leap day, 47 hours 59 minutes", at(2028, 2, 28, 23), at(2028, 3, 1, 22, 59), 0,
+       AllClaimed, 1, ClaimedFree, true},
+      {"two minutes, over midnight", at(2027, 1, 31, 23, 59), at(2027, 2, 1, 0, 1), 3, AllClaimed,
+       4, ClaimedFree, true},
+      {"exactly two days", at(2027, 6, 29, 9), at(2027, 7, 1, 9), 3, AllClaimed, 0, ClaimedFree,
+       true},
+      {"three dates back over a month end, 49 hours", at(2027, 9, 29, 23), at(2027, 10, 2, 0), 3,
+       AllClaimed, 0, ClaimedFree, true}};
   for (const DayCase& test : cases) {
     SCOPED_TRACE(test.name);
     Song song({Tap(LaneKey::Left, 1)}, Returning([&] {
-                DateTime::SetNow(now);
+                DateTime::SetNow(test.now);
                 LumoUserData& record = Song::Record();
                 record.lastLogin = test.lastLogin;
                 record.dayIndex = test.dayIndex;
@@ -303,10 +321,55 @@ TEST(Menu, EachNewCalendarDateMovesTheStreakOnOrRestartsIt) {
     EXPECT_EQ(record.dayIndex, test.wantIndex);
     EXPECT_EQ(record.todayClaimedState, test.wantClaimed);
     EXPECT_EQ(record.totalDaysPlayed, test.newDay ? 1 : 0);
-    EXPECT_EQ(record.lastLogin.DayNumber(), now.DayNumber());
+    EXPECT_EQ(record.lastLogin.DayNumber(), test.now.DayNumber());
     EXPECT_EQ(Menu().m_background->m_noticeDotDailyReward->IsActive(),
-              test.wantClaimed != ClaimState::AllClaimed);
+              test.wantClaimed != AllClaimed);
   }
+}
+
+bool IsDrawn(const SceneObject& object) {
+  return std::ranges::any_of(ui::VisibleObjects(), [&](const ui::VisibleObject& shown) {
+    return shown.object == &object;
+  });
+}
+
+TEST(Menu, ATabMarkedAsAnIconShowsItsIconAndOneWithoutAnIconItsName) {
+  // RETRO is not a tab that the game has art for.
+  const std::string tabs =
+      "OrderID,TabID,Name,Width,IsSprite\nint,string,string,float,bool\n"
+      "1,ALL,All,80,false\n2,HOT,Hot,72,true\n3,CHILL,Chill,82,TRUE\n4,RETRO,Retro,84,true\n";
+  SongOptions options = Returning();
+  options.tables = {{"tabs.csv", tabs}};
+  Song song({Tap(LaneKey::Left, 1)}, options);
+  ASSERT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
+  song.Step(1);
+  const auto& items = Menu().m_mainTabController->m_listMainTabs;
+  ASSERT_EQ(items.size(), 4u);
+  const std::pair<const char*, const char*> icons[] = {
+      {nullptr, "All"}, {"tabs/hot", nullptr}, {"tabs/chill", nullptr}, {nullptr, "Retro"}};
+  for (size_t k = 0; k < items.size(); ++k) {
+    const TR_MainTabItem& tab = *items[k];
+    SCOPED_TRACE(tab.TabID());
+    const auto [icon, name] = icons[k];
+    EXPECT_EQ(IsDrawn(tab.m_tabIcon->Object()), icon != nullptr);
+    if (icon) {
+      EXPECT_NE(tab.m_tabIcon->sprite, nullptr);
+      EXPECT_EQ(tab.m_tabIcon->sprite, Sprites::Find(icon));
+    }
+    EXPECT_EQ(IsDrawn(tab.m_tabText->Object()), name != nullptr);
+    if (name) {
+      EXPECT_TRUE(Song::Shows(name));
+    }
+  }
+  EXPECT_FALSE(Song::Shows("Hot") || Song::Shows("Chill"));
+
+  // The icon is the tab's face: touching it opens the tab.
+  song.Touch(&items[1]->m_tabIcon->Object());
+  song.Step(0.5);
+  EXPECT_EQ(LevelManager::Instance()->currentTabID, "HOT");
+  EXPECT_TRUE(Song::Shows("Harbor Skip"));
+  EXPECT_FALSE(Song::Shows("Lantern Walk"));
+  EXPECT_TRUE(IsDrawn(items[1]->m_tabIcon->Object()));
 }
 
 TEST(Menu, TheWheelDotWaitsForTheFreeSpin) {

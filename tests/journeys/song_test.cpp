@@ -279,6 +279,59 @@ TEST(Loading, APrefetchFillsTheCacheAndLeavesTheSelectedSongAlone) {
   EXPECT_EQ(SoundManager::Instance()->GetAudioLength(TSystem::MAIN_SOUND_NAME), 7);
 }
 
+TEST(Loading, ThreadedAFirstLaunchFetchesTheTutorialsChartAndAudioOnceForBothItsLoaders) {
+  HttpServer server;
+  const std::vector<ChartNote> notes = {Tap(Left, 2)};
+  server.Serve("/spark.json", ChartText(notes));
+  server.Serve("/spark.wav", WavOf(*SteadyClip(0)));
+  const LogCapture log;
+  Song song(notes, {.prepare = [&] {
+              TutorialSongRow().LinkJson = server.Url("/spark.json");
+              TutorialSongRow().LinkMp3 = server.Url("/spark.wav");
+            }});
+  song.Step(1);
+  for (const std::string path : {"/spark.json", "/spark.wav"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(server.Hits(path), 1);
+    EXPECT_EQ(log.Count("OnDownloadFileRoutine url: " + server.Url(path)), 1);
+  }
+  // The loading screen has opened the song, and the level manager's own chain has set it up.
+  EXPECT_TRUE(Song::Record().IsPlayedLevel(TutorialRow()));
+  EXPECT_EQ(LevelManager::Instance()->levelGenerator->levelData->noteList.size(), 1u);
+  EXPECT_THAT(Song::Record().m_SongDownLoadedFirstInGame, testing::ElementsAre(1));
+}
+
+TEST(Loading, ThreadedThePrefetchTakesFiveSongsOnceEachAndRecordsOnlyWholeOnes) {
+  HttpServer server;
+  const std::string audio = WavOf(*SteadyClip(0));
+  const auto prepare = [&] {
+    Song::Record().isFirstTimePlay = false;
+    for (const SongDataVXLData& row : ConfigManager::Require<SongDataVXLCollection>()) {
+      auto& song = const_cast<SongDataVXLData&>(row);
+      song.LinkJson = server.Url(fmt::format("/{}.json", song.SongDataID));
+      song.LinkMp3 = server.Url(fmt::format("/{}.wav", song.SongDataID));
+      // Song 3's chart is broken, and its audio is fine.
+      server.Serve(fmt::format("/{}.json", song.SongDataID),
+                   song.SongDataID == 3 ? "<html>" : ChartText({Tap(Left, 1)}));
+      server.Serve(fmt::format("/{}.wav", song.SongDataID), audio);
+    }
+  };
+  Song song({}, {.fps = 10, .prepare = prepare, .start = false});
+  ASSERT_TRUE(song.ReachMenu());
+  song.Step(3);
+  // As shipped, the smallest song ids are 1 to 12, and song 4 has two levels (one a mashup).
+  for (int id = 1; id <= 12; ++id) {
+    SCOPED_TRACE(id);
+    const int want = id <= 5 ? 1 : 0;
+    EXPECT_EQ(server.Hits(fmt::format("/{}.json", id)), want);
+    EXPECT_EQ(server.Hits(fmt::format("/{}.wav", id)), want);
+  }
+  EXPECT_THAT(Song::Record().m_SongDownLoadedFirstInGame,
+              testing::UnorderedElementsAre(1, 2, 4, 5));
+  EXPECT_TRUE(files::Exists(song.DataFile("mp3_3")));
+  EXPECT_FALSE(files::Exists(song.DataFile("level_3")));
+}
+
 TEST(Loading, ThreadedACharacterComesFromTheRemoteCatalogueOnce) {
   HttpServer server;
   server.Serve("/spider.zip",

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "content/asset_tables.h"
 #include "engine/animation/clip_player.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/input_field.h"
@@ -53,11 +56,23 @@ Template Header(UIMainMenu& screen) {
           }};
 }
 
+// An icon for each tab that the game ships, drawn in place of its name when its row asks.
+std::shared_ptr<const IconTabDataCollection> MakeTabIconTable() {
+  auto table = std::make_shared<IconTabDataCollection>();
+  const auto icon = [](Tabs id, std::string_view art) {
+    return TabIconConfig{id, Sprites::Get(fmt::format("tabs/{}", art))};
+  };
+  table->records = {icon(Tabs::ALL, "all"), icon(Tabs::HOT, "hot"), icon(Tabs::CHILL, "chill"),
+                    icon(Tabs::MASHUP, "mashup"), icon(Tabs::newSTORY, "story")};
+  return table;
+}
+
 Template Tab(UIMainMenu& screen) {
-  return {"Tab", [&screen](ui::Node root) {
+  return {"Tab", [&screen, icons = MakeTabIconTable()](ui::Node root) {
             root.Size(100, 48);
             auto& tab = root.Add<TR_MainTabItem>();
             tab.m_uiMainMenuNew = screen;
+            tab.m_iconTabDataConfig = icons;
             // The look stands beside the button, so that the selected tab, which takes no
             // presses, is not greyed.
             const ui::Node look = root.Child("Look").Stretch();
