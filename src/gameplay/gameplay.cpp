@@ -154,6 +154,7 @@ void Gameplay::ResumeGameWhenDie() {
 void Gameplay::RestartGame() {
   TR_VsyncAnim::Instance()->ResumeAnim();
   ClearGameplay();
+  MainGameUI()->PutBackLevelStage();
   MainGameUI()->ResetUI();
 }
 
