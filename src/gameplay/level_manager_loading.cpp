@@ -159,8 +159,8 @@ void LevelManager::LoadCharacter(CharacterType type, const std::string& id, Done
 
 std::string LevelManager::WornCharacterId(CharacterType type, const std::string& id) {
   const LumoUserData& record = *TSystem::instance()->lumoUserData;
-  if (type == CharacterType::Player && id == "BF") return record.currentBFSkinID;
-  if (type == CharacterType::MiddleCharacter && id == "GF") return record.currentGFSkinID;
+  if (type == CharacterType::Player && id == kDefaultPlayerID) return record.currentBFSkinID;
+  if (type == CharacterType::MiddleCharacter && id == kDefaultMidID) return record.currentGFSkinID;
   return id;
 }
 

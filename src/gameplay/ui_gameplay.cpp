@@ -117,8 +117,10 @@ void UIGameplay::PutBackLevelStage() {
   levels.SetBackground(level.BackgroundId);
   // The cast the song began with; a default player is the skin worn now, which the skin panel
   // may have changed during the count-in.
-  const std::string worn = LevelManager::WornCharacterId(CharacterType::Player, level.PlayerId);
-  const std::string& player = worn != level.PlayerId ? worn : m_uiConfig.playerID;
+  const std::string player =
+      level.PlayerId == LevelManager::kDefaultPlayerID
+          ? LevelManager::WornCharacterId(CharacterType::Player, level.PlayerId)
+          : m_uiConfig.playerID;
   levels.LoadAllCharacters(
       player, m_uiConfig.enemyID,
       LevelManager::WornCharacterId(CharacterType::MiddleCharacter, level.MidId), [](bool) {});

@@ -224,6 +224,20 @@ TEST(GameplaySkins, AChartsCastChangeKeepsTheWornSkinsAndARestartPutsTheLevelsOw
   song.Start();
   song.RunTo(2.5);
   EXPECT_EQ(Shown(), Of("Rooftops", "BFFrost", "Bat", "GFMoon"));
+
+  // The plain skin, worn from the skin panel during a count-in, is the one a restart brings back.
+  song.Click("EditorBinding_PauseGame");
+  song.Click("EditorBinding_Restart");
+  song.Step(0.2);
+  song.Touch(&Song::Hud().m_buySkinButton->Object());
+  Choose(song, "BF");
+  song.Touch(&Panel().m_btnUse->Object());
+  song.Click("EditorBinding_CloseBuySkinPanel");
+  song.Start();
+  song.Click("EditorBinding_PauseGame");
+  song.Click("EditorBinding_Restart");
+  song.Step(0.5);
+  EXPECT_EQ(Shown(), Of("Pier", "BF", "Owl", "GFMoon"));
 }
 
 }  // namespace
