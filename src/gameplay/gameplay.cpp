@@ -72,6 +72,8 @@ Ref<UIGameplay> Gameplay::MainGameUI() {
 std::string Gameplay::GetPlayTime() const { return std::to_string(static_cast<int>(playTime)); }
 
 void Gameplay::OnLoadLevelDone() {
+  // Each song counts down from a whole second, whatever the last one left over.
+  timer = 0;
   platform->ClearCreateBallRequests();
   levelGenerator->CreateBalls();
   player->StartGame();
@@ -92,6 +94,10 @@ Routine Gameplay::StartSoundDelay() {
   sound.SetSoundSpeed(kMusicChannel, 1);
   Log::Error("StartSoundDelay{}", Time::Now());
   sound.PlaySound(TSystem::MAIN_SOUND_NAME, kMusicChannel);
+  // The clock has passed the start by up to a frame: the music begins where the clock stands, so
+  // that it is not a frame behind for the whole song.
+  if (sound.IsPlaying(kMusicChannel))
+    sound.SetSoundTime(kMusicChannel, static_cast<float>(MusicTime()));
   TR_VsyncAnim::Instance()->StartAnim();
 }
 
@@ -148,6 +154,7 @@ void Gameplay::ResumeGameWhenDie() {
 void Gameplay::RestartGame() {
   TR_VsyncAnim::Instance()->ResumeAnim();
   ClearGameplay();
+  MainGameUI()->PutBackLevelStage();
   MainGameUI()->ResetUI();
 }
 

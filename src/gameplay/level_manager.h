@@ -107,6 +107,11 @@ class LevelManager : public SingletonMono<LevelManager> {
   void LoadAllCharacters(const std::string& playerID, const std::string& enemyID,
                          const std::string& midID, DoneCallback onDone);
   void LoadCharacter(CharacterType type, const std::string& id, DoneCallback onDone);
+  /// How levels and charts name the player's and the middle character's defaults.
+  static constexpr const char *kDefaultPlayerID = "BF", *kDefaultMidID = "GF";
+  /// The skin that the player wears, for the player's or the middle character's default; any other
+  /// id as it is.
+  static std::string WornCharacterId(CharacterType type, const std::string& id);
   /// From the build, or else from the remote catalogue. The template is empty if neither has it.
   void DownloadCharacter(const std::string& id, std::function<void(Template)> onDone);
   static Template LoadBuiltInCharacter(const std::string& id);

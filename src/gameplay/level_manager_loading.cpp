@@ -178,6 +178,13 @@ void LevelManager::LoadCharacter(CharacterType type, const std::string& id, Done
   });
 }
 
+std::string LevelManager::WornCharacterId(CharacterType type, const std::string& id) {
+  const LumoUserData& record = *TSystem::instance()->lumoUserData;
+  if (type == CharacterType::Player && id == kDefaultPlayerID) return record.currentBFSkinID;
+  if (type == CharacterType::MiddleCharacter && id == kDefaultMidID) return record.currentGFSkinID;
+  return id;
+}
+
 void LevelManager::PlaceCharacter(CharacterType type, const Template& character) {
   TR_VsyncAnim& animation = *TR_VsyncAnim::Instance();
   animation.InitCharacterAnimation(type, charAnimController->CreateCharacter(type, character));

@@ -192,10 +192,14 @@ void PlatformController::FireParam() {
   createParamRequests.pop_front();
   LevelManager& levels = *LevelManager::Instance();
   levels.SetBackground(request.backgroundId);
+  // A chart names the player's and the middle character's defaults for the skins that are worn.
+  const std::string player = LevelManager::WornCharacterId(CharacterType::Player, request.playerId);
+  const std::string middle =
+      LevelManager::WornCharacterId(CharacterType::MiddleCharacter, request.midId);
   UIGameplay& hud = *Gameplay::Instance()->MainGameUI();
-  hud.InitPlayerIcon(request.playerId);
+  hud.InitPlayerIcon(player);
   hud.InitEnemyIcon(request.enemyId);
-  levels.LoadAllCharacters(request.playerId, request.enemyId, request.midId, [](bool) {});
+  levels.LoadAllCharacters(player, request.enemyId, middle, [](bool) {});
 }
 
 void PlatformController::Recycle() {

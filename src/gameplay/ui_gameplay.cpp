@@ -109,6 +109,25 @@ void UIGameplay::ResetUI() {
   if (!Record().isFirstTimePlay) EditorBinding_StartCountDownSong();
 }
 
+void UIGameplay::PutBackLevelStage() {
+  const CurrentLevelDetail* detail = m_uiConfig.currentLevelDetail.get();
+  if (!detail || !detail->levelData) return;
+  const LevelDataVXLData& level = *detail->levelData;
+  LevelManager& levels = *LevelManager::Instance();
+  levels.SetBackground(level.BackgroundId);
+  // The cast the song began with; a default player is the skin worn now, which the skin panel
+  // may have changed during the count-in.
+  const std::string player =
+      level.PlayerId == LevelManager::kDefaultPlayerID
+          ? LevelManager::WornCharacterId(CharacterType::Player, level.PlayerId)
+          : m_uiConfig.playerID;
+  levels.LoadAllCharacters(
+      player, m_uiConfig.enemyID,
+      LevelManager::WornCharacterId(CharacterType::MiddleCharacter, level.MidId), [](bool) {});
+  InitPlayerIcon(player);
+  InitEnemyIcon(m_uiConfig.enemyID);
+}
+
 bool UIGameplay::SkinOfferAllowed() const {
   const CurrentLevelDetail* level = m_uiConfig.currentLevelDetail.get();
   return m_skinController && level && level->levelData && level->levelData->PlayerId == "BF" &&

@@ -53,6 +53,8 @@ class UIGameplay : public GUIBase {
 
   /// Puts everything back, and begins a new count-in.
   void ResetUI();
+  /// The level's own background, characters and icons, in place of those its chart changed to.
+  void PutBackLevelStage();
   void SetSongTimeText();
   /// The win. Only the first call of a song does anything.
   void DisplayUIEndGame();

@@ -28,9 +28,14 @@ namespace {
 
 LumoUserData& Record() { return *TSystem::instance()->lumoUserData; }
 
-/// A start that arrives once the menu has begun to leave, from a second card pressed at the same
-/// time as the first, is dropped: only one song starts.
-bool MenuTakesStarts() { return GUIManager::instance()->IsShowed(GUIName::GUI_UIMainMenuHandler); }
+/// A start is taken only while the menu is the screen in front. One that arrives once the menu has
+/// begun to leave (a second card pressed with the first), or while another screen or the autoplay
+/// offer stands over it, is dropped, so that no song starts beneath a screen opened meanwhile.
+bool MenuTakesStarts() {
+  if (!GUIManager::instance()->IsShowedInFront(GUIName::GUI_UIMainMenuHandler)) return false;
+  const Ref<UIGenericPopup> popups = UIGenericPopup::Instance;
+  return !popups || !popups->AutoplayPopup() || !popups->AutoplayPopup()->Object().IsActiveSelf();
+}
 
 constexpr const char* kDifficultyWords[] = {"EASY", "NORMAL", "HARD"};
 

@@ -2,9 +2,12 @@
 
 #include "app/gui/gui_name.h"
 #include "app/lumo_user_data.h"
+#include "content/asset_tables.h"
 #include "engine/host/input_feed.h"
 #include "engine/object/scene_object.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_frame.h"
 #include "gameplay/char_anim_controller.h"
 #include "gameplay/gameplay.h"
@@ -12,6 +15,7 @@
 #include "gameplay/player.h"
 #include "gameplay/ui_gameplay.h"
 #include "screens/skins/tr_gameplay_skin_content_controller.h"
+#include "screens/widgets/tr_state_visual_toggle.h"
 #include "support/song.h"
 
 namespace lumo {
@@ -146,6 +150,94 @@ TEST(GameplaySkins, TheOfferPopsInForTheCountInAndNeverShowsOnTheFirstPlay) {
   const auto [seen, largest] = WatchTheOffer(song);
   EXPECT_TRUE(seen);
   EXPECT_GE(largest, 1.0f);
+}
+
+/// What the stage and the HUD show, by the templates' names.
+struct Cast {
+  std::string background, player, enemy, middle, playerIcon, enemyIcon;
+  bool operator==(const Cast&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const Cast& cast) {
+    return out << cast.background << ", " << cast.player << "/" << cast.playerIcon << ", "
+               << cast.enemy << "/" << cast.enemyIcon << ", " << cast.middle;
+  }
+};
+
+std::string Made(const Ref<SceneObject>& holder) {
+  for (const SceneObject* child : holder->Children())
+    if (child->Source()) return child->Source()->Name();
+  return {};
+}
+
+/// The face that the HUD's icon in that holder shows.
+std::string Face(const Ref<SceneObject>& holder) {
+  for (const SceneObject* child : holder->Children()) {
+    if (const auto* mood = child->Get<tr_StateVisualToggle>())
+      return mood->m_on->Get<ui::Image>()->sprite->name;
+  }
+  return {};
+}
+
+Cast Shown() {
+  const LevelManager& levels = *LevelManager::Instance();
+  const CharAnimController& stage = *levels.charAnimController;
+  const std::string background = levels.currentBG->sprite ? levels.currentBG->sprite->name : "";
+  return {background,
+          Made(stage.m_posPlayer),
+          Made(stage.m_posEnemy),
+          Made(stage.m_posMiddleCharacter),
+          Face(Song::Hud().m_playerIconHolder),
+          Face(Song::Hud().m_enemyIconHolder)};
+}
+
+Cast Of(std::string_view background, const std::string& player, const std::string& enemy,
+        const std::string& middle) {
+  const LevelManager& levels = *LevelManager::Instance();
+  const SpritePtr& sprite =
+      levels.backgroundConfig->GetBackgroundByBackgroundID(background)->backgroundSprite;
+  return {sprite->name,
+          LevelManager::LoadBuiltInCharacter(player).Name(),
+          LevelManager::LoadBuiltInCharacter(enemy).Name(),
+          LevelManager::LoadBuiltInCharacter(middle).Name(),
+          levels.LoadCharacterAvatar(player)->name,
+          levels.LoadCharacterAvatar(enemy)->name};
+}
+
+// A chart's change of cast names the default player and middle character for whatever skins are
+// worn; a restart brings back the level's own stage, whatever the chart changed.
+TEST(GameplaySkins, AChartsCastChangeKeepsTheWornSkinsAndARestartPutsTheLevelsOwnStageBack) {
+  Song song({{1, 2, 0, "p:BF-e:Bat-m:GF-bg:Rooftops"}, Tap(LaneKey::Left, 6)},
+            {.fps = 30, .prepare = [] {
+               Song::Record().currentBFSkinID = "BFFrost";
+               Song::Record().currentGFSkinID = "GFMoon";
+             }});
+  // The tutorial's own: at the pier, with the owl.
+  const Cast own = Of("Pier", "BFFrost", "Owl", "GFMoon");
+  EXPECT_EQ(Shown(), own);
+  song.RunTo(2.5);
+  EXPECT_EQ(Shown(), Of("Rooftops", "BFFrost", "Bat", "GFMoon"));
+  EXPECT_EQ(Song::Record().currentBFSkinID, "BFFrost");
+
+  song.Click("EditorBinding_PauseGame");
+  song.Click("EditorBinding_Restart");
+  song.Step(0.5);
+  EXPECT_EQ(Shown(), own);
+  song.Start();
+  song.RunTo(2.5);
+  EXPECT_EQ(Shown(), Of("Rooftops", "BFFrost", "Bat", "GFMoon"));
+
+  // The plain skin, worn from the skin panel during a count-in, is the one a restart brings back.
+  song.Click("EditorBinding_PauseGame");
+  song.Click("EditorBinding_Restart");
+  song.Step(0.2);
+  song.Touch(&Song::Hud().m_buySkinButton->Object());
+  Choose(song, "BF");
+  song.Touch(&Panel().m_btnUse->Object());
+  song.Click("EditorBinding_CloseBuySkinPanel");
+  song.Start();
+  song.Click("EditorBinding_PauseGame");
+  song.Click("EditorBinding_Restart");
+  song.Step(0.5);
+  EXPECT_EQ(Shown(), Of("Pier", "BF", "Owl", "GFMoon"));
 }
 
 }  // namespace

@@ -18,10 +18,12 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_frame.h"
 #include "gameplay/level_manager.h"
+#include "screens/tr_autoplay_popup.h"
 #include "screens/tr_main_menu_background.h"
 #include "screens/tr_main_tab_controller.h"
 #include "screens/tr_main_tab_item.h"
 #include "screens/tr_pvp_loading.h"
+#include "screens/ui_generic_popup.h"
 #include "screens/ui_loading.h"
 #include "screens/ui_main_menu.h"
 #include "support/song.h"
@@ -207,6 +209,63 @@ TEST(Menu, ClosingTheSearchOnTheLoadingScreenLetsASongStartWithoutTheMenuOverIt)
   song.Step(10);
   EXPECT_TRUE(Song::IsShown(GUI_UIGameplayHandler));
   EXPECT_FALSE(Song::IsShown(GUI_UIMainMenuHandler));
+}
+
+/// Whether a screen of the menu's, or the autoplay offer, is up.
+bool AMenuScreenIsUp() {
+  const Ref<UIGenericPopup> popups = UIGenericPopup::Instance;
+  if (popups && popups->AutoplayPopup()->Object().IsActiveSelf()) return true;
+  return std::ranges::any_of(
+      std::initializer_list<int>{GUI_UIMainMenuHandler, GUI_UISettingsHandler, GUI_UISkinHandler,
+                                 GUI_UILuckyWheelHandler, GUI_UIDailyRewardHandler,
+                                 GUI_UIPvPHandler},
+      [](int screen) { return Song::IsShown(screen); });
+}
+
+// A card starts its song when its button's effect ends. A screen opened from the menu meanwhile
+// takes the menu's place in front, and the song is dropped rather than started beneath it.
+TEST(Menu, AScreenOpenedDuringACardsEffectKeepsItsSongFromStarting) {
+  struct Case {
+    /// A header button, or the title of a second card, pressed during the effect.
+    const char* press;
+    /// What is in front afterwards.
+    int shown;
+  };
+  const Case cases[] = {{"EditorBinding_LuckyWheel", GUI_UILuckyWheelHandler},
+                        {"EditorBinding_DailyReward", GUI_UIDailyRewardHandler},
+                        {"EditorBinding_Settings", GUI_UISettingsHandler},
+                        {"EditorBinding_OpenPvP", GUI_UIPvPHandler},
+                        {"EditorBinding_Skin", GUI_UISkinHandler},
+                        // Lantern Walk is a replay: its start opens the autoplay offer.
+                        {"Harbor Skip", GUI_UIMainMenuHandler}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.press);
+    Song song({Tap(LaneKey::Left, 1)},
+              Returning([] { Song::Record().SetPlayedLevel(Level(kFirstSpark)); }));
+    bool beside = false;
+    song.onFrame = [&] {
+      beside |= (Song::IsShown(GUI_UIGameplayHandler) || Song::IsShown(GUI_UILoadingHandler)) &&
+                AMenuScreenIsUp();
+    };
+    ASSERT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
+    song.Step(1);
+    const bool secondCard = test.shown == GUI_UIMainMenuHandler;
+    song.PressOnCard(secondCard ? "Lantern Walk" : "Harbor Skip", "EditorBinding_PlayBtn");
+    secondCard ? song.PressOnCard(test.press, "EditorBinding_PlayBtn") : song.Click(test.press);
+    song.Step(8);
+    EXPECT_FALSE(Song::IsShown(GUI_UIGameplayHandler));
+    EXPECT_FALSE(Song::IsShown(GUI_UILoadingHandler));
+    EXPECT_TRUE(Song::IsShown(test.shown));
+    EXPECT_EQ(Song::Record().m_playedLevels.size(), 1u);
+    if (test.shown == GUI_UIPvPHandler) {
+      // The lobby's battle is then the one song that plays.
+      song.Click("EditorBinding_OnPlayGame");
+      ASSERT_TRUE(Reaches(song, GUI_UIGameplayHandler, 60));
+      EXPECT_EQ(LevelManager::Instance()->currentLevelDetail->playMode, PlayMode::PvPMode);
+      song.Step(2);
+    }
+    EXPECT_FALSE(beside);
+  }
 }
 
 TEST(Menu, SettingsOpenOverTheMenu) {

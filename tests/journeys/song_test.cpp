@@ -180,6 +180,61 @@ TEST(Song, TheCountdownDropsWhatAFrameRunsPastTheSecond) {
   EXPECT_TRUE(Song::Shows(fmt::format("00:{:02}", start - 2)));
 }
 
+// A song left part-way through a second leaves nothing of it to the next song's countdown.
+TEST(Song, EachSongCountsDownFromAWholeSecond) {
+  for (const bool restart : {true, false}) {
+    SCOPED_TRACE(restart ? "a restart" : "another song from the menu");
+    Song song({Tap(Left, 30)}, {.fps = 30});
+    std::vector<float> ticks;
+    int left = Song::Hud().currentSongTime;
+    song.onFrame = [&] {
+      if (Song::Hud().currentSongTime < left) ticks.push_back(Song::Clock());
+      left = Song::Hud().currentSongTime;
+    };
+    song.Step(3.5);
+    const std::vector<float> first = ticks;
+    ASSERT_EQ(first.size(), 3u);
+    ticks.clear();
+    song.Click("EditorBinding_PauseGame");
+    if (restart) {
+      song.Click("EditorBinding_Restart");
+    } else {
+      song.Click("EditorBinding_Home");
+      ASSERT_TRUE(song.ReachMenu());
+      song.Step(1);
+      song.PressOnCard("Lantern Walk", "EditorBinding_PlayBtn");
+    }
+    song.Start();
+    song.Step(3.5);
+    EXPECT_EQ(ticks, first);
+  }
+}
+
+// However far past the start a frame runs, the music starts where the clock stands.
+TEST(Song, TheMusicStartsOnTheClockAtAnyFrameRate) {
+  constexpr int kRate = 8000;
+  const std::vector<double> clicks{0.25, 4, 9};
+  std::vector<int16_t> samples(10 * kRate);
+  for (const double time : clicks) std::fill_n(&samples[time * kRate], 8, 30000);
+  for (const int fps : {25, 33, 50, 60, 144}) {
+    SCOPED_TRACE(fps);
+    Song song({Tap(Left, 9.5)}, {.fps = fps,
+                                 .audio = WavOf(AudioClip(samples, 1, kRate)),
+                                 .prepare = [] { Song::Record().isEnableSFX = false; }});
+    std::vector<double> heardAt;
+    song.onFrame = [&] {
+      // The frame's audio ends where the clock now stands.
+      const auto audio = song.GetHost().FrameAudio();
+      const auto onset = std::ranges::find_if(audio, [](float sample) { return sample > 0.8f; });
+      const double time = Song::Clock() - (audio.end() - onset) / 2.0 / Mixer::kSampleRate;
+      if (onset != audio.end() && (heardAt.empty() || time > heardAt.back() + 0.1))
+        heardAt.push_back(time);
+    };
+    song.RunTo(9.2);
+    EXPECT_THAT(heardAt, testing::Pointwise(testing::DoubleNear(0.005), clicks));
+  }
+}
+
 TEST(Song, TheMusicKeepsToTheClockThroughRevivesAndPauses) {
   constexpr int kRate = 8000;
   const std::vector<double> clicks{0.5, 3, 6, 179};

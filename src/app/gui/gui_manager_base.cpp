@@ -1,5 +1,7 @@
 #include "app/gui/gui_manager_base.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 
@@ -31,6 +33,16 @@ bool GUIManagerBase::IsGUIOnTop(std::string_view guiName) const {
   if (order != highest) return false;
   Log::Info("--layer gui on top : {}", order);
   return true;
+}
+
+bool GUIManagerBase::IsShowedInFront(int index) const {
+  const GUIHandlerBase* screen = At(index);
+  if (!screen || !screen->IsShowed() || !screen->guiCanvas) return false;
+  return std::ranges::none_of(listHandler, [&](const Ref<GUIHandlerBase>& other) {
+    const bool up = other && (other->status == GUIStatus::Showing || other->IsShowed());
+    return up && other.Get() != screen && other->guiCanvas &&
+           other->guiCanvas->sortingOrder > screen->guiCanvas->sortingOrder;
+  });
 }
 
 GUIHandlerBase* GUIManagerBase::At(int index) const {

@@ -22,6 +22,8 @@ class GUIManagerBase : public framework::SingletonMono<GUIManagerBase> {
   bool IsGUI(int index, const GUIBase& screen) const;
   /// Whether that screen's canvas is the highest among those that take the back key.
   bool IsGUIOnTop(std::string_view guiName) const;
+  /// Whether that screen is shown with no screen that is showing or shown in front of it.
+  bool IsShowedInFront(int index) const;
 
   /// Empty until the screen has first been shown.
   template <class T>
