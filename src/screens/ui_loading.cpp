@@ -45,11 +45,13 @@ bool IsFunnelReady(double waitStart) {
   return true;
 }
 
-/// The ad settings have been read after a fetch, or no fetch will ever be reported.
+/// The ad settings have been read after a fetch, or no fetch will ever be reported, or the
+/// platform has been given up on already.
 bool IsAdsConfigReady() {
   const auto starter = GameInitialManager::Instance();
   const auto firebase = FirebaseManager::Instance();
-  return (starter && starter->isInitialAdsConfig) || !firebase || !firebase->WillReportFetch();
+  return (starter && starter->isInitialAdsConfig) || !firebase || !firebase->WillReportFetch() ||
+         !firebase->IsStartupSettled();
 }
 
 }  // namespace

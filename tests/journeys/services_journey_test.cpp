@@ -41,8 +41,7 @@ TEST(ServicesJourney, AnAppPlatformThatFailsToStartHoldsTheLoadingScreenOnlySoLo
   } cases[] = {
       {BrokenAnalytics::Fault::CollectionThrows, "Firebase start-up failed: collection is refused",
        12},
-      // The ad settings then wait their own ten seconds for a fetch.
-      {BrokenAnalytics::Fault::CheckNeverAnswers, "The app platform has not started in 10 s", 25},
+      {BrokenAnalytics::Fault::CheckNeverAnswers, "The app platform has not started in 10 s", 12},
   };
   for (const auto& [fault, logged, within] : cases) {
     LogCapture log;
