@@ -136,6 +136,7 @@ Routine AdHelper::InitializeRoutine() {
   // mobile-ads network does not hold up the rewarded availability poll.
   StartRoutine(LoadCollapsibleBanner());
   OnRewardedVideoAvailabilityChanged(false);
+  if (m_followsConnectivity) OnConnectivityChanged(IsOnline());
 }
 
 Routine AdHelper::LoadCollapsibleBanner() {
@@ -651,6 +652,11 @@ bool AdHelper::IsRewardVideoAvailable() const {
   return std::ranges::any_of(rewardVideoProviders, [](const AdsProvider* provider) {
     return provider->IsRewardVideoAvailable();
   });
+}
+
+void AdHelper::FollowConnectivity(InternetConnectionHandler& monitor) {
+  m_followsConnectivity = true;
+  monitor.sig_onConnectivityChanged.Connect(this, &AdHelper::OnConnectivityChanged);
 }
 
 void AdHelper::OnConnectivityChanged(bool i_isConnectionAvailable) {

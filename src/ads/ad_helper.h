@@ -112,6 +112,9 @@ class AdHelper : public Component {
   bool IsBannerCurrentlyVisible() const { return IsBannerShown(); }
   void SetBannerCurrentlyVisible(bool visible);
   void OnConnectivityChanged(bool i_isConnectionAvailable);
+  /// Binds the banner to the monitor's reports. Reports heard before initialisation ends find the
+  /// manager unready, so the connection as it stands then is applied when it ends.
+  void FollowConnectivity(InternetConnectionHandler& monitor);
 
   bool IsInitDone() const { return isInitDone; }
 
@@ -121,6 +124,7 @@ class AdHelper : public Component {
 
  private:
   Routine InitializeRoutine();
+  bool m_followsConnectivity = false;
   Routine LoadCollapsibleBanner();
   void OnAdsProviderInitialized();
   void Wire(AdsProvider& provider);

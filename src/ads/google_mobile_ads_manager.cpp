@@ -16,17 +16,21 @@ void GoogleMobileAdsManager::Initialize(const std::string& i_adUnitId) {
 
 void GoogleMobileAdsManager::LoadBannerAd() {
   if (!m_hasBannerView) CreateBannerView();
+  // A new load takes the place of the one under way, and of its retries: a view has one chain.
+  const uint64_t load = ++m_lastLoad;
   Log::Info("Loading banner ad.");
   MobileAdsService::Current().LoadCollapsibleBanner(
-      _adUnitId, [self = Ref<GoogleMobileAdsManager>(this)](std::optional<std::string> error) {
+      _adUnitId,
+      [self = Ref<GoogleMobileAdsManager>(this), load](std::optional<std::string> error) {
         if (!self) return;
         if (!error) {
           self->m_isBannerLoaded = true;
           return Log::Info("Banner view loaded an ad with response : house");
         }
         Log::Error("Banner view failed to load an ad with error : {}", *error);
-        self->After(self->m_delayTimeRetryBanner, [self] {
-          if (self) self->LoadBannerAd();
+        if (load != self->m_lastLoad) return;
+        self->After(self->m_delayTimeRetryBanner, [self, load] {
+          if (self && load == self->m_lastLoad) self->LoadBannerAd();
         });
       });
 }
@@ -51,6 +55,7 @@ void GoogleMobileAdsManager::CreateBannerView() {
 void GoogleMobileAdsManager::DestroyBannerView() {
   if (!m_hasBannerView) return;
   Log::Info("Destroying banner view.");
+  ++m_lastLoad;  // The view's retries end with it.
   MobileAdsService::Current().DestroyCollapsibleBanner();
   m_hasBannerView = false;
   m_isBannerLoaded = false;

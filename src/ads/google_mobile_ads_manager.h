@@ -1,6 +1,7 @@
 // Keeps the collapsible banner of the mobile-ads network at the bottom of the main menu.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "app/singleton_mono.h"
@@ -28,6 +29,8 @@ class GoogleMobileAdsManager : public SingletonMono<GoogleMobileAdsManager> {
   bool m_hasBannerView = false;
   bool m_isInitDone = false;
   bool m_isBannerLoaded = false;
+  /// The number of the latest load; answers to earlier ones start no retry.
+  uint64_t m_lastLoad = 0;
 };
 
 }  // namespace lumo

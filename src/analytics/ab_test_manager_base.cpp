@@ -1,6 +1,8 @@
 #include "analytics/ab_test_manager_base.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <numeric>
 
 #include "analytics/analytic_service.h"
@@ -78,6 +80,15 @@ std::vector<ABTestModel> ABTestManagerBase::GetListAllABTest() {
     auto list = FromJson<ListABTestModel>(Json::Parse(text)).listABTest;
     if (std::ranges::any_of(list, [](const ABTestModel& model) { return model.percentUser < 0; })) {
       Log::Warning("The A/B test list gives a test a negative share of users; no test runs");
+      return {};
+    }
+    // The draw adds the shares up, so their sum must be a count that it can hold.
+    int64_t shares = 0;
+    for (const ABTestModel& model : list) shares += model.percentUser;
+    if (shares > std::numeric_limits<int>::max()) {
+      Log::Warning(
+          "The A/B test list gives its tests more shares of users than can be counted; "
+          "no test runs");
       return {};
     }
     return list;

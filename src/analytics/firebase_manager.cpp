@@ -57,7 +57,13 @@ void FirebaseManager::OnDependencyChecked(std::shared_ptr<Shared> shared, Ref<Fi
   if (status != DependencyStatus::Available) {
     Log::Error("Could not resolve all Firebase dependencies: {}", ToString(status));
   } else {
-    InitializeFirebase(shared, self, modules);
+    // A failure ends the steps after it, but the game goes on without them.
+    try {
+      InitializeFirebase(shared, self, modules);
+    } catch (const std::exception& error) {
+      shared->startupFailed = true;
+      Log::Error("Firebase start-up failed: {}", error.what());
+    }
   }
   shared->startupSettled = true;
 }

@@ -44,12 +44,15 @@ class FirebaseManager : public SingletonMono<FirebaseManager> {
   bool IsFirebaseAnalyticInitSuccess() const { return m_shared->analyticsReady; }
   DependencyStatus dependencyStatus() const { return m_shared->dependencyStatus; }
   bool isOnlineConfigInitialized() const { return m_isOnlineConfigInitialized; }
-  /// The dependency check has been answered and the modules it allows have been started.
+  /// The dependency check has been answered and the modules it allows have been started, or
+  /// their start has failed.
   bool IsStartupSettled() const { return m_shared->startupSettled; }
-  /// False once it is plain that no fetch will be reported: remote configuration is off, or the
-  /// platform's dependencies are missing. Waits for a fetch end then.
+  /// A step of the start failed, and the steps after it were not taken.
+  bool HasStartupFailed() const { return m_shared->startupFailed; }
+  /// False once it is plain that no fetch will be reported: remote configuration is off, the
+  /// platform's dependencies are missing, or its start failed. Waits for a fetch end then.
   bool WillReportFetch() const {
-    return enableFirebaseRemoteConfig &&
+    return enableFirebaseRemoteConfig && !HasStartupFailed() &&
            (!m_shared->dependencyChecked || dependencyStatus() == DependencyStatus::Available);
   }
 
@@ -83,6 +86,7 @@ class FirebaseManager : public SingletonMono<FirebaseManager> {
     std::atomic<DependencyStatus> dependencyStatus = DependencyStatus::UnavailableOther;
     std::atomic<bool> dependencyChecked = false;
     std::atomic<bool> startupSettled = false;
+    std::atomic<bool> startupFailed = false;
     std::atomic<bool> analyticsReady = false;
     std::atomic<bool> activationEnded = false;
     std::atomic<bool> activationCompleted = false;

@@ -1,11 +1,14 @@
 #include "analytics/user_properties_tracker.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "analytics/firebase_manager.h"
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
 #include "engine/core/run.h"
+#include "engine/host/application.h"
 #include "engine/io/preferences.h"
 #include "engine/object/scene_object.h"
 
@@ -67,14 +70,23 @@ void UserPropertiesTracker::OnCreate() {
   }
 }
 
-void UserPropertiesTracker::OnStart() { curTotalTime = Now(); }
+void UserPropertiesTracker::OnStart() {
+  curTotalTime = Now();
+  m_inForeground = !Application::IsPaused();
+}
 
+// Only the time in the foreground counts: a pause or the quit while in the background adds none.
 void UserPropertiesTracker::OnApplicationPause(bool paused) {
   if (paused) {
-    UpdateTotalPlayTime();
+    if (std::exchange(m_inForeground, false)) UpdateTotalPlayTime();
   } else {
     curTotalTime = Now();
+    m_inForeground = true;
   }
+}
+
+void UserPropertiesTracker::OnApplicationQuit() {
+  if (std::exchange(m_inForeground, false)) UpdateTotalPlayTime();
 }
 
 bool UserPropertiesTracker::SetProperty(const std::string& key,

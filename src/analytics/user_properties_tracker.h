@@ -99,7 +99,7 @@ class UserPropertiesTracker : public Component {
   /// before the first pause is counted too.
   void OnStart() override;
   void OnApplicationPause(bool paused) override;
-  void OnApplicationQuit() override { UpdateTotalPlayTime(); }
+  void OnApplicationQuit() override;
 
  private:
   static TimePoint Now();
@@ -108,6 +108,7 @@ class UserPropertiesTracker : public Component {
   double Diff(std::optional<TimePoint>& stamp);
 
   static inline Ref<UserPropertiesTracker> instance;
+  bool m_inForeground = true;
 };
 
 }  // namespace lumo

@@ -12,12 +12,12 @@
 
 namespace lumo {
 
-void AddAds(Scene& scene) {
+void AddAds(Scene& scene, InternetConnectionHandler& monitor) {
   auto& collapsible = scene.AddRoot("GoogleMobileAdsManager").Add<GoogleMobileAdsManager>();
   scene.AddRoot("AppOpenAdManager").Add<AppOpenAdManager>();
 
   auto& ads = scene.AddRoot("AdHelper").Add<AdHelper>();
-  ads.m_internetConnectionHandlerRef = InternetConnectionHandler::instance();
+  ads.m_internetConnectionHandlerRef = &monitor;
   ads.m_mobileAdsManagerRef = &collapsible;
   ads.adsProviders = Settings::Strings("ads.providers", ads.adsProviders);
   ads.m_collapsibleAdUnitID = Settings::String("ads.collapsibleAdUnit");
@@ -29,9 +29,7 @@ void AddAds(Scene& scene) {
   }
 
   // The banner follows the connection: shown when online, hidden when not.
-  if (const auto monitor = InternetConnectionHandler::instance()) {
-    monitor->sig_onConnectivityChanged.Connect(&ads, &AdHelper::OnConnectivityChanged);
-  }
+  ads.FollowConnectivity(monitor);
 
   CrossPromotionPlugin::Current().Install();
   auto& promotion = scene.AddRoot(CrossPromotionPlugin::kCallbackObject)

@@ -4,8 +4,10 @@
 
 namespace lumo {
 
+class InternetConnectionHandler;
 class Scene;
 
-void AddAds(Scene& scene);
+/// The banner follows what `monitor` reports.
+void AddAds(Scene& scene, InternetConnectionHandler& monitor);
 
 }  // namespace lumo

@@ -5,7 +5,7 @@
 
 namespace lumo {
 
-void AddConnectivityMonitor(SceneObject& object) {
+InternetConnectionHandler& AddConnectivityMonitor(SceneObject& object) {
   // The first check starts when the monitor is created, so it must see the configured targets.
   const bool active = object.IsActiveSelf();
   object.SetActive(false);
@@ -20,6 +20,7 @@ void AddConnectivityMonitor(SceneObject& object) {
   monitor.m_badPingStrikeThreasdHold =
       Settings::Int("network.pingStrikes", monitor.m_badPingStrikeThreasdHold);
   object.SetActive(active);
+  return monitor;
 }
 
 }  // namespace lumo

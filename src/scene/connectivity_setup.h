@@ -3,9 +3,10 @@
 
 namespace lumo {
 
+class InternetConnectionHandler;
 class SceneObject;
 
 /// `object` must not be active yet: the monitor pings as soon as it is.
-void AddConnectivityMonitor(SceneObject& object);
+InternetConnectionHandler& AddConnectivityMonitor(SceneObject& object);
 
 }  // namespace lumo

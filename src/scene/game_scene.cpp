@@ -42,8 +42,7 @@ void BuildGameScene(Scene& scene) {
   scene.AddRoot("DownloadFileUtil").Add<DownloadFileUtil>();
   scene.AddRoot("NotificationManager").Add<NotificationManager>();
   AddAnalytics(scene);
-  AddConnectivityMonitor(scene.AddRoot("Connectivity"));
-  AddAds(scene);
+  AddAds(scene, AddConnectivityMonitor(scene.AddRoot("Connectivity")));
   AddConfigManager(scene.AddRoot("ConfigManager"));
   AddSoundManager(scene.AddRoot("SoundManager"));
 

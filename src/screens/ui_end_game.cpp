@@ -58,7 +58,9 @@ void ShowSide(const UIEndGame::BattleTexts& texts, NoteType side, int64_t coins,
 
 bool UIEndGame::Show(const GUIParams& params) {
   GameTrackingGlobalVariables::location = "EndGame";
-  m_leaving = m_paid = false;
+  m_leaving = m_wentHome = m_final = m_starsStored = false;
+  m_shown = true;
+  m_paidCoins = 0;
   for (const Ref<SceneObject>& button :
        {m_homeBtn, m_noThanksBtnRevive, m_noThanksBtnResult, m_pvpHomeButton}) {
     Tween::KillAll(button);
@@ -77,6 +79,7 @@ bool UIEndGame::Show(const GUIParams& params) {
 
 void UIEndGame::Hide(const GUIParams& params) {
   m_leaving = true;
+  m_shown = false;
   StopAllRoutines();  // The results' music must not start over a revived song.
   GUIBase::Hide(params);
 }
@@ -166,6 +169,7 @@ Routine UIEndGame::GrowIn(Ref<SceneObject> button) {
 }
 
 void UIEndGame::ShowResult() {
+  m_final = true;
   ++Record().totalLevelsPlayed;
   TrackLevelReach();
   animController->Play();
@@ -195,6 +199,7 @@ void UIEndGame::RunScoreSlider(SceneObject& scoreObject, Ref<ui::Slider> slider,
 }
 
 void UIEndGame::ShowBattleLayout() {
+  m_final = true;
   LevelManager::Instance()->ActiveCameraInGame(false);
   m_pvpTitleToggle->SetState(m_uiConfig.winStatus);
   ShowSide(m_playerTexts, NoteType::Player, m_playerMoneyEarned, m_uiConfig.playerScore,
@@ -266,18 +271,36 @@ void UIEndGame::EditorBinding_PvPContinue() {
   GUIManager::instance()->ShowGUI(GUIName::GUI_UIPvPHandler);
 }
 
-void UIEndGame::PayAndGoHome() {
-  m_leaving = true;
-  if (std::exchange(m_paid, true)) return;
+void UIEndGame::Pay() {
   const LevelManager& levels = *LevelManager::Instance();
-  if (!levels.enableUnlockSongs) {
+  if (!levels.enableUnlockSongs && !std::exchange(m_starsStored, true)) {
     const int level = m_uiConfig.currentLevelDetail->levelData->LevelDataID;
     const float ratio = m_uiConfig.playerScore / levels.maxScoreLevel;
     const int stars =
         std::ranges::count_if(StarRatios(), [=](float needed) { return ratio >= needed; });
     Record().SetLevelStar(level, std::max(stars, Record().GetLevelStar(level)));
   }
-  Record().AddCoin(m_playerMoneyEarned);
+  // The five-fold reward may come after the plain amount was paid: only the rest is added then.
+  if (m_playerMoneyEarned != m_paidCoins) Record().AddCoin(m_playerMoneyEarned - m_paidCoins);
+  m_paidCoins = m_playerMoneyEarned;
+}
+
+void UIEndGame::PayWhileShown() {
+  if (!m_shown || !m_final || m_wentHome) return;
+  Pay();
+  TSystem::instance()->SaveLumoUserData();
+}
+
+void UIEndGame::OnApplicationPause(bool paused) {
+  if (paused) PayWhileShown();
+}
+
+void UIEndGame::OnApplicationQuit() { PayWhileShown(); }
+
+void UIEndGame::PayAndGoHome() {
+  m_leaving = true;
+  if (std::exchange(m_wentHome, true)) return;
+  Pay();
   Gameplay::Instance()->OnHomeButton();
 }
 

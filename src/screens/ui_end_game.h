@@ -59,6 +59,10 @@ class UIEndGame : public GUIBase {
 
   bool Show(const GUIParams& params) override;
   void Hide(const GUIParams& params = {}) override;
+  /// A result that can no longer change is paid when the application pauses or quits, so that a
+  /// player who leaves the game here keeps it; leaving the screen then pays nothing more.
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
 
   void EditorBinding_Revive();
   void EditorBinding_NoThanksRevive();
@@ -84,13 +88,20 @@ class UIEndGame : public GUIBase {
   /// Plays the click. False if the screen is already on its way out, and takes no more presses.
   bool Press();
   void CountUpFiveFold();
+  /// Stores the stars once, and adds whatever of the coins has not been added yet.
+  void Pay();
+  void PayWhileShown();
   void PayAndGoHome();
   void BackToHome();
 
   UIConfig m_uiConfig;
   int64_t m_playerMoneyEarned = 0, m_enemyMoneyEarned = 0;
   Tween m_scoreTween;
-  bool m_leaving = false, m_paid = false;
+  bool m_leaving = false, m_wentHome = false;
+  /// Shown, and with a result that no revive can take back.
+  bool m_shown = false, m_final = false;
+  bool m_starsStored = false;
+  int64_t m_paidCoins = 0;
 };
 
 }  // namespace lumo

@@ -11,6 +11,7 @@
 #include "audio/sound_manager.h"
 #include "content/config_manager.h"
 #include "content/tables/song_table.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -27,22 +28,30 @@ namespace {
 
 constexpr float kCharactersTimeOut = 90;
 constexpr double kAdsConfigTimeOut = 10;
+constexpr double kAppPlatformTimeOut = 10;
 
 LumoUserData& Record() { return *TSystem::instance()->lumoUserData; }
 
 /// The funnel's record is loaded, and its events have somewhere to go: the first of them is sent
-/// once per installation, so it must not be dropped for want of a started analytics platform.
-bool IsFunnelReady() {
+/// once per installation, so it must not be dropped for want of a started analytics platform. A
+/// platform that has not settled after `waitStart` plus the time-out is given up on.
+bool IsFunnelReady(double waitStart) {
+  if (!GameTrackingManager::Instance()->ftueTracking.isInitDone) return false;
   const auto firebase = FirebaseManager::Instance();
-  return GameTrackingManager::Instance()->ftueTracking.isInitDone &&
-         (!firebase || firebase->IsStartupSettled());
+  if (!firebase || firebase->IsStartupSettled()) return true;
+  if (Time::Real() - waitStart < kAppPlatformTimeOut) return false;
+  Log::Warning("The app platform has not started in {} s; loading goes on without it",
+               kAppPlatformTimeOut);
+  return true;
 }
 
-/// The ad settings have been read after a fetch, or no fetch will ever be reported.
+/// The ad settings have been read after a fetch, or no fetch will ever be reported, or the
+/// platform has been given up on already.
 bool IsAdsConfigReady() {
   const auto starter = GameInitialManager::Instance();
   const auto firebase = FirebaseManager::Instance();
-  return (starter && starter->isInitialAdsConfig) || !firebase || !firebase->WillReportFetch();
+  return (starter && starter->isInitialAdsConfig) || !firebase || !firebase->WillReportFetch() ||
+         !firebase->IsStartupSettled();
 }
 
 }  // namespace
@@ -76,7 +85,8 @@ Routine UILoading::StartGameLoading() {
   const Ref<LevelManager> levels = LevelManager::Instance();
   levels->AOADelayTime = Time::Real();
   UpdateLoadingValue(0);
-  co_await WaitUntil([] { return IsFunnelReady(); });
+  const double funnelWaitStart = Time::Real();
+  co_await WaitUntil([funnelWaitStart] { return IsFunnelReady(funnelWaitStart); });
   GameTrackingManager::Instance()->ftueTracking.LogActionPhase();
   co_await WaitUntil([] { return ConfigManager::instance()->isInitial; });
 

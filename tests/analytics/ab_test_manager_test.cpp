@@ -81,9 +81,11 @@ TEST(ABTestThreaded, CountriesMatchAsSubstringsAndExclusionsWin) {
   }
 }
 
-TEST(ABTestThreaded, AListThatIsNotValidOrHasNegativeSharesGivesNoTest) {
+TEST(ABTestThreaded, AListThatIsNotValidOrHasNegativeOrUncountableSharesGivesNoTest) {
   for (const std::string& list : {std::string("{not json"), std::string(R"({"listABTest": 3})"),
-                                  List({Model("t", "RUN", -20), Model("u", "RUN", 10)})}) {
+                                  List({Model("t", "RUN", -20), Model("u", "RUN", 10)}),
+                                  List({Model("t", "RUN", 2'000'000'000), Model("u", "STOP", 100),
+                                        Model("v", "RUN", 147'483'648)})}) {
     LogCapture log;
     ABScene scene(list, {0, 0});
     scene.manager->Initialize();

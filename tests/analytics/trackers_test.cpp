@@ -39,7 +39,7 @@ TEST(UserPropertiesTrackerThreaded, AKeyOutsideTheMapIsRefused) {
   EXPECT_EQ(log.Count("you are not init for this key, and it not be tracked!"), 1);
 }
 
-TEST(UserPropertiesTrackerThreaded, ForegroundTimeCountsFromTheStartAndBetweenPauses) {
+TEST(UserPropertiesTrackerThreaded, ForegroundTimeCountsFromTheStartAndNotInTheBackground) {
   using namespace std::chrono_literals;
   auto now = std::chrono::system_clock::time_point{} + 1000h;
   UserPropertiesTracker::clock = [&] { return now; };
@@ -53,9 +53,17 @@ TEST(UserPropertiesTrackerThreaded, ForegroundTimeCountsFromTheStartAndBetweenPa
   tracker.OnApplicationPause(false);
   now += 120s;
   tracker.OnApplicationPause(true);
-  now += 5s;  // A second pause with no resume adds the time since the first.
+  EXPECT_FLOAT_EQ(Preferences::GetFloat("total_time"), 210);
+  // Time in the background counts for nothing, whether the game is paused again or quits there.
+  now += 5s;
   tracker.OnApplicationPause(true);
-  EXPECT_FLOAT_EQ(Preferences::GetFloat("total_time"), 215);
+  now += 600s;
+  tracker.OnApplicationQuit();
+  EXPECT_FLOAT_EQ(Preferences::GetFloat("total_time"), 210);
+  tracker.OnApplicationPause(false);
+  now += 40s;
+  tracker.OnApplicationQuit();
+  EXPECT_FLOAT_EQ(Preferences::GetFloat("total_time"), 250);
 }
 
 class FunnelThreaded : public testing::Test {

@@ -130,7 +130,14 @@ TEST(Battle, TheBotPlaysItsBagAndPercentagesFollowTheCounts) {
   std::vector<ChartNote> notes{Tap(Left, 0), Tap(Left, 1), Tap(Left, 2)};
   for (int i = 0; i < 100; ++i)
     notes.push_back(OpponentTap(static_cast<LaneKey>(i % 4), 1.5 + i * 0.02));
-  Song song(notes, {.firstPlay = true});
+  // Ranges of one value each: 80 of the 100 notes hit, half of those SICK, and a fifth of the SICK
+  // count GOOD, so that every tier has a share of its own.
+  Song song(notes,
+            {.firstPlay = true,
+             .tables = {{"pvp_enemies.csv",
+                         "Rank,SuccessRate,SickRate,GoodRate\n"
+                         "string,string,string,string\n"
+                         "III,80-80,50-50,20-20\nII,72-86,42-58,22-32\nI,85-96,58-75,15-25\n"}}});
   TR_PvPManager& battle = *TR_PvPManager::Instance();
   EXPECT_EQ(battle.GetNoteCountPercentage(NoteType::Enemy, SICK), "0%");
   LevelManager::Instance()->currentLevelDetail->playMode = PlayMode::PvPMode;
@@ -140,11 +147,10 @@ TEST(Battle, TheBotPlaysItsBagAndPercentagesFollowTheCounts) {
 
   EXPECT_EQ(battle.GetNoteCountPercentage(NoteType::Player, SICK), "33.3%");
   EXPECT_EQ(battle.GetNoteCountPercentage(NoteType::Player, SHIT), "66.7%");
-  int total = 0;
-  for (const ScoreTier tier : {SICK, GOOD, BAD, SHIT})
-    total += std::stoi(battle.GetNoteCountPercentage(NoteType::Enemy, tier));
-  EXPECT_EQ(total, 100);
-  EXPECT_NE(battle.GetNoteCountPercentage(NoteType::Enemy, SHIT), "0%");
+  EXPECT_EQ(battle.GetNoteCountPercentage(NoteType::Enemy, SICK), "40%");
+  EXPECT_EQ(battle.GetNoteCountPercentage(NoteType::Enemy, GOOD), "8%");
+  EXPECT_EQ(battle.GetNoteCountPercentage(NoteType::Enemy, BAD), "32%");
+  EXPECT_EQ(battle.GetNoteCountPercentage(NoteType::Enemy, SHIT), "20%");
   EXPECT_EQ(TR_PvPManager::GetPercentageValue(49.97f), "50.0%");
   EXPECT_EQ(TR_PvPManager::GetPercentageValue(12.04f), "12%");
 }

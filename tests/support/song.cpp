@@ -131,8 +131,8 @@ void Song::Start() {
   ASSERT_TRUE(StepUntil([] { return Gameplay::Instance()->player->IsStarted(); }));
 }
 
-void Song::Relaunch(double secondsLater) {
-  m_driver->Relaunch(secondsLater);
+void Song::Relaunch(double secondsLater, Driver::Exit exit) {
+  m_driver->Relaunch(secondsLater, exit);
   Gameplay::Instance()->sig_onPlayerScoreUpdated.Connect(
       m_listener, [this](ScoreTier tier, bool) { tiers.push_back(tier); });
 }

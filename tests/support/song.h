@@ -71,8 +71,8 @@ class Song {
   /// Taps through the first play's prompt, and sits out the count-in.
   void Start();
   /// Quits, which saves the record, and launches the game again on the same folders, with the
-  /// device's clock that much later.
-  void Relaunch(double secondsLater = 0);
+  /// device's clock that much later. A killed run ends with no quit.
+  void Relaunch(double secondsLater = 0, Driver::Exit exit = Driver::Exit::Quit);
 
   void Press(LaneKey lane);
   void Release(LaneKey lane);

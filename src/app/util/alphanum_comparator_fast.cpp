@@ -37,17 +37,22 @@ int CompareWords(std::string_view left, std::string_view right) {
 
 }  // namespace
 
+// Run by run, a name whose runs all match the start of the other's comes first. Names whose runs
+// all match, such as "a1" and "a01", differ only in leading zeros, and the shorter comes first;
+// their text settles the rest, so that no two names are equal unless they are the same.
 int AlphanumComparatorFast::Compare(std::optional<std::string_view> left,
                                     std::optional<std::string_view> right) {
   if (!left || !right) return 0;
-  std::string_view first = FileName(*left), second = FileName(*right);
-  const int lengthOrder = static_cast<int>(first.size()) - static_cast<int>(second.size());
+  const std::string_view leftName = FileName(*left), rightName = FileName(*right);
+  std::string_view first = leftName, second = rightName;
   while (!first.empty() && !second.empty()) {
     const std::string_view a = TakeRun(first), b = TakeRun(second);
     const int order = IsDigit(a[0]) && IsDigit(b[0]) ? CompareNumbers(a, b) : CompareWords(a, b);
     if (order != 0) return order;
   }
-  return lengthOrder;
+  if (first.empty() != second.empty()) return first.empty() ? -1 : 1;
+  if (leftName.size() != rightName.size()) return leftName.size() < rightName.size() ? -1 : 1;
+  return leftName.compare(rightName);
 }
 
 }  // namespace lumo

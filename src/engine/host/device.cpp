@@ -24,6 +24,7 @@ struct Vibrator {
 DeviceInfo& Device::Info() { return PerRun<DeviceInfo>(); }
 
 std::string Device::UniqueIdentifier() {
+  if (!Info().uniqueIdentifier.empty()) return Info().uniqueIdentifier;
   if (Application::IsHeadless()) return std::string(kHeadlessIdentifier);
   const std::filesystem::path file = Paths::Data() / "device-id";
   std::string id = files::Read(file).value_or("");

@@ -16,6 +16,8 @@ struct DeviceInfo {
   DeviceType type = DeviceType::Handheld;
   std::string operatingSystem = "Android OS 13 / API-33";
   std::string language = "English";
+  /// In place of the identifier made for the data folder, when not empty.
+  std::string uniqueIdentifier;
 
   std::string processorType = "ARM64";
   int processorCount = 8;

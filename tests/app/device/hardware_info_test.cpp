@@ -72,10 +72,8 @@ TEST(DeviceProfile, TiersHaveExclusiveBounds) {
 
 TEST(SystemHelper, TheDeviceIdIsThePlatformsWithoutDashesInLowerCase) {
   BareScene scene;
-  std::string expected = Device::UniqueIdentifier();
-  std::erase(expected, '-');
-  for (char& c : expected) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  EXPECT_EQ(SystemHelper::deviceUniqueID(), "anr_" + expected);
+  Device::Info().uniqueIdentifier = "6F9619FF-8B86-D011-B42D-00C04FC964FF";
+  EXPECT_EQ(SystemHelper::deviceUniqueID(), "anr_6f9619ff8b86d011b42d00c04fc964ff");
   SystemHelper::SetNewDeviceId("mine");
   EXPECT_EQ(Preferences::GetString("DEVICE_ID_PREF"), "mine");
 }

@@ -116,11 +116,18 @@ TEST(MyUtilsEffects, OneInstanceRunsTheTimedEffects) {
   scene.Step(0.5);
   EXPECT_EQ(Time::Scale(), 1);
 
+  // Out over one second, and back over the next.
   SceneObject& target = first.Object().AddChild("Pulse");
-  MyUtils::TweenScale(target, 0.1f, 0, 2, true);
-  EXPECT_EQ(target.GetTransform().LocalScale(), Vec3(0));
-  scene.Step(0.5);
-  EXPECT_EQ(target.GetTransform().LocalScale(), Vec3(0));
+  const auto scale = [&] { return target.GetTransform().LocalScale(); };
+  MyUtils::TweenScale(target, 1, 0, 2, true);
+  EXPECT_EQ(scale(), Vec3(0));
+  for (const auto& [step, expected] : {std::pair{0.5, 1.0f}, {0.45, 1.9f}, {0.55, 1.0f}}) {
+    scene.Step(step);
+    EXPECT_NEAR(scale().x, expected, 0.1f) << step;
+    EXPECT_EQ(scale(), Vec3(scale().x)) << step;
+  }
+  scene.Step(1);
+  EXPECT_EQ(scale(), Vec3(0));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <random>
+
 #include <gmock/gmock.h>
 
 #include "app/util/alphanum_comparator_fast.h"
@@ -20,6 +22,56 @@ TEST(AlphanumComparatorFast, SortsFileNamesInNaturalOrder) {
   EXPECT_EQ(AlphanumComparatorFast::Compare("a/x1", "b/x1"), 0);
   EXPECT_EQ(AlphanumComparatorFast::Compare(std::nullopt, "x"), 0);
   EXPECT_LT(AlphanumComparatorFast::Compare("x", "x1"), 0);
+}
+
+TEST(AlphanumComparatorFast, IsAStrictWeakOrderOverTrickyNames) {
+  // Every name of up to three pieces made of letters in both cases, leading zeros, numbers of equal
+  // value and letters after digits, and two names that differ only in their folder.
+  const std::vector<std::string> pieces = {"a", "b", "B", "1", "01", "10", "-"};
+  std::vector<std::string> names = {"x/a1", "y/a1"};
+  for (const std::string& first : pieces) {
+    names.push_back(first);
+    for (const std::string& second : pieces) {
+      names.push_back(first + second);
+      for (const std::string& third : pieces) names.push_back(first + second + third);
+    }
+  }
+  const size_t n = names.size();
+  std::vector<std::vector<char>> less(n, std::vector<char>(n));
+  for (size_t i = 0; i < n; ++i) {
+    for (size_t j = 0; j < n; ++j) less[i][j] = AlphanumComparatorFast()(names[i], names[j]);
+  }
+  const auto equivalent = [&](size_t i, size_t j) { return !less[i][j] && !less[j][i]; };
+  int faults = 0;
+  for (size_t i = 0; i < n && faults < 5; ++i) {
+    if (less[i][i]) ADD_FAILURE() << names[i] << " < itself", ++faults;
+    for (size_t j = 0; j < n && faults < 5; ++j) {
+      if (less[i][j] && less[j][i]) ADD_FAILURE() << names[i] << " <> " << names[j], ++faults;
+      for (size_t k = 0; k < n && faults < 5; ++k) {
+        if (less[i][j] && less[j][k] && !less[i][k]) {
+          ADD_FAILURE() << names[i] << " < " << names[j] << " < " << names[k], ++faults;
+        }
+        if (equivalent(i, j) && equivalent(j, k) && !equivalent(i, k)) {
+          ADD_FAILURE() << names[i] << " ~ " << names[j] << " ~ " << names[k], ++faults;
+        }
+      }
+    }
+  }
+  // So a sort has one answer, whatever order the names come in.
+  std::vector<std::string> sorted = names;
+  std::ranges::sort(sorted, AlphanumComparatorFast());
+  ASSERT_TRUE(std::ranges::is_sorted(sorted, AlphanumComparatorFast()));
+  std::mt19937 shuffle(7);
+  for (int round = 0; round < 4; ++round) {
+    std::vector<std::string> again = names;
+    std::ranges::shuffle(again, shuffle);
+    std::ranges::sort(again, AlphanumComparatorFast());
+    for (size_t i = 0; i < n; ++i) {
+      ASSERT_EQ(AlphanumComparatorFast::Compare(again[i], sorted[i]), 0) << again[i] << " " << i;
+    }
+  }
+  EXPECT_LT(AlphanumComparatorFast::Compare("a01", "a1b"), 0);
+  EXPECT_LT(AlphanumComparatorFast::Compare("a1", "a01"), 0);
 }
 
 TEST(StaticHelper, GivesTheDigitsMostSignificantFirst) {
