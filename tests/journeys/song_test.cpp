@@ -210,19 +210,20 @@ TEST(Song, EachSongCountsDownFromAWholeSecond) {
   }
 }
 
-// However far past the start a frame runs, the music starts where the clock stands.
-TEST(Song, TheMusicStartsOnTheClockAtAnyFrameRate) {
-  constexpr int kRate = 8000;
-  const std::vector<double> clicks{0.25, 4, 9};
-  std::vector<int16_t> samples(10 * kRate);
-  for (const double time : clicks) std::fill_n(&samples[time * kRate], 8, 30000);
-  for (const int fps : {25, 33, 50, 60, 144}) {
-    SCOPED_TRACE(fps);
-    Song song({Tap(Left, 9.5)}, {.fps = fps,
-                                 .audio = WavOf(AudioClip(samples, 1, kRate)),
-                                 .prepare = [] { Song::Record().isEnableSFX = false; }});
-    std::vector<double> heardAt;
-    song.onFrame = [&] {
+/// A song of short clicks at the given times, and the clock readings at which each is heard.
+struct ClickTrack {
+  static constexpr int kRate = 8000;
+  std::vector<double> clicks;
+  std::vector<double> heardAt;
+
+  std::string Audio(double seconds) const {
+    std::vector<int16_t> samples(static_cast<size_t>(seconds * kRate));
+    for (const double time : clicks) std::fill_n(&samples[time * kRate], 8, 30000);
+    return WavOf(AudioClip(samples, 1, kRate));
+  }
+
+  void Listen(Song& song) {
+    song.onFrame = [this, &song] {
       // The frame's audio ends where the clock now stands.
       const auto audio = song.GetHost().FrameAudio();
       const auto onset = std::ranges::find_if(audio, [](float sample) { return sample > 0.8f; });
@@ -230,27 +231,28 @@ TEST(Song, TheMusicStartsOnTheClockAtAnyFrameRate) {
       if (onset != audio.end() && (heardAt.empty() || time > heardAt.back() + 0.1))
         heardAt.push_back(time);
     };
+  }
+};
+
+// However far past the start a frame runs, the music starts where the clock stands.
+TEST(Song, TheMusicStartsOnTheClockAtAnyFrameRate) {
+  for (const int fps : {25, 33, 50, 60, 144}) {
+    SCOPED_TRACE(fps);
+    ClickTrack track{.clicks = {0.25, 4, 9}};
+    Song song({Tap(Left, 9.5)}, {.fps = fps, .audio = track.Audio(10), .prepare = [] {
+                                   Song::Record().isEnableSFX = false;
+                                 }});
+    track.Listen(song);
     song.RunTo(9.2);
-    EXPECT_THAT(heardAt, testing::Pointwise(testing::DoubleNear(0.005), clicks));
+    EXPECT_THAT(track.heardAt, testing::Pointwise(testing::DoubleNear(0.005), track.clicks));
   }
 }
 
 TEST(Song, TheMusicKeepsToTheClockThroughRevivesAndPauses) {
-  constexpr int kRate = 8000;
-  const std::vector<double> clicks{0.5, 3, 6, 179};
-  std::vector<int16_t> samples(180 * kRate);
-  for (const double time : clicks) std::fill_n(&samples[time * kRate], 8, 30000);
-  Song song({Tap(Left, 179.5)}, {.audio = WavOf(AudioClip(samples, 1, kRate)),
-                                 .prepare = [] { Song::Record().isEnableSFX = false; }});
-
-  std::vector<double> heardAt;
-  song.onFrame = [&] {
-    const auto audio = song.GetHost().FrameAudio();
-    const auto onset = std::ranges::find_if(audio, [](float sample) { return sample > 0.8f; });
-    const double time = Song::Clock() - (audio.end() - onset) / 2.0 / Mixer::kSampleRate;
-    if (onset != audio.end() && (heardAt.empty() || time > heardAt.back() + 0.1))
-      heardAt.push_back(time);
-  };
+  ClickTrack track{.clicks = {0.5, 3, 6, 179}};
+  Song song({Tap(Left, 179.5)},
+            {.audio = track.Audio(180), .prepare = [] { Song::Record().isEnableSFX = false; }});
+  track.Listen(song);
   const auto loseAndRevive = [&] {
     while (!Gameplay::Instance()->IsPaused()) Gameplay::Instance()->OnPlayerBallMiss();
     song.Step(0.5);
@@ -264,7 +266,7 @@ TEST(Song, TheMusicKeepsToTheClockThroughRevivesAndPauses) {
   song.RunTo(4);
   loseAndRevive();
   song.RunTo(179.2);
-  EXPECT_THAT(heardAt, testing::Pointwise(testing::DoubleNear(0.025), clicks));
+  EXPECT_THAT(track.heardAt, testing::Pointwise(testing::DoubleNear(0.025), track.clicks));
 }
 
 TEST(Song, TheLatencyProbeIsMeasuredUnheard) {
