@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include <fmt/format.h>
@@ -7,6 +8,7 @@
 #include "drive/driver.h"
 #include "engine/host/screen.h"
 #include "engine/object/scene_object.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
@@ -15,6 +17,7 @@
 #include "gameplay/gameplay.h"
 #include "gameplay/tr_arrow.h"
 #include "gameplay/tr_arrow_controller.h"
+#include "services/house_ad_presenter.h"
 
 namespace lumo {
 namespace {
@@ -110,6 +113,42 @@ TEST(ScreenShapes, TheTutorialsKeysStandUnderTheirReceptorsAndClearOfThem) {
     for (const Rect& key : keys) EXPECT_FALSE(Overlaps(*caption, key));
     EXPECT_TRUE(safe.Contains(caption->Min()) && safe.Contains(caption->Max() - Vec2(1)))
         << caption->y;
+  }
+}
+
+/// The middle colour of a row of the screenshot, which stars and lanterns do not move.
+std::array<int, 3> RowColour(const Bitmap& shot, int y) {
+  std::array<std::vector<int>, 3> channels;
+  for (int x = 0; x < shot.width; ++x) {
+    const Pixel& pixel = shot.At(x, y);
+    channels[0].push_back(pixel.r);
+    channels[1].push_back(pixel.g);
+    channels[2].push_back(pixel.b);
+  }
+  std::array<int, 3> middle{};
+  for (size_t i = 0; i < 3; ++i) {
+    std::ranges::nth_element(channels[i], channels[i].begin() + shot.width / 2);
+    middle[i] = channels[i][shot.width / 2];
+  }
+  return middle;
+}
+
+// Where a notch keeps the menu below the top of the screen, the title's night sky goes on up to
+// the edge rather than stopping under a strip of another colour.
+TEST(ScreenShapes, TheMenusSkyGoesOnUnderTheNotch) {
+  for (const Shape& shape : kShapes) {
+    if (shape.insets.top == 0) continue;
+    SCOPED_TRACE(Name(shape));
+    Driver driver({.host = {.size = shape.size, .safeArea = shape.insets},
+                   .preferences = {{"StorageData", R"({"isFirstTimePlay": false,
+                       "lastLogin": "2027-03-01T08:00:00", "todayClaimedState": 2})"}}});
+    driver.Wait("UIMainMenu", 30);
+    ASSERT_TRUE(driver.StepUntil([] { return !HouseAdPresenter::Current().Showing(); }, 10));
+    driver.Step(1);
+    const Bitmap shot = driver.Screenshot();
+    const int edge = shape.insets.top;
+    const std::array<int, 3> under = RowColour(shot, edge / 2), below = RowColour(shot, edge + 2);
+    for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(under[i], below[i], 6) << "channel " << i;
   }
 }
 
