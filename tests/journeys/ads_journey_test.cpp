@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ads/ad_helper.h"
 #include "app/gui/gui_name.h"
 #include "app/lumo_user_data.h"
 #include "drive/driver.h"
@@ -82,6 +83,8 @@ TEST(AdsJourneyThreaded, HomeFromThePauseScreenGoesThroughAnInterstitialAndItsFa
     SCOPED_TRACE(fill ? "fill" : "no fill");
     Song song(Steady(40), {.autoplay = true, .adsFill = fill});
     song.Step(3);  // The first interstitial has loaded.
+    // Inside the first break window; letting every request through puts this one to a network.
+    AdHelper::Instance()->maxSessionBetweenInterstitial = 1;
     song.Click("EditorBinding_PauseGame");
     song.Step(1);
     song.Click("EditorBinding_Home");
