@@ -83,7 +83,7 @@ std::vector<Rect> Rings() {
 
 // The first play's prompt names a key under each receptor, and the arrow keys beside them; they
 // must stand clear of the rings, wherever the screen's shape puts the stage.
-TEST(ScreenShapes, TheTutorialsKeysStandUnderTheirReceptorsAndClearOfThem) {
+TEST(ScreenFit, TheTutorialsKeysStandUnderTheirReceptorsAndClearOfThem) {
   for (const Shape& shape : kShapes) {
     SCOPED_TRACE(Name(shape));
     Driver driver({.host = {.size = shape.size, .safeArea = shape.insets}});
@@ -135,7 +135,7 @@ std::array<int, 3> RowColour(const Bitmap& shot, int y) {
 
 // Where a notch keeps the menu below the top of the screen, the title's night sky goes on up to
 // the edge rather than stopping under a strip of another colour.
-TEST(ScreenShapes, TheMenusSkyGoesOnUnderTheNotch) {
+TEST(ScreenFit, TheMenusSkyGoesOnUnderTheNotch) {
   for (const Shape& shape : kShapes) {
     if (shape.insets.top == 0) continue;
     SCOPED_TRACE(Name(shape));
