@@ -1,5 +1,7 @@
 #include "ads/ad_helper.h"
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "ads/app_open_ad_manager.h"
@@ -7,6 +9,7 @@
 #include "app/internet_connection_handler.h"
 #include "engine/core/time.h"
 #include "engine/host/application.h"
+#include "engine/io/assets.h"
 #include "engine/io/preferences.h"
 #include "services/house_ad_presenter.h"
 #include "services/mediation_service.h"
@@ -108,6 +111,20 @@ TEST(AdHelper, BreakIntervalRulesPassOverRequestsInsideTheirWindows) {
     }
     EXPECT_EQ(outcomes, test.outcomes);
   }
+}
+
+// The game ships remote defaults that hold interstitials back at least as much as the ads
+// manager's own starting values, so that the break windows do their work until a fetch says more.
+TEST(AdHelper, TheShippedRemoteDefaultsHoldRequestsBackNoLessThanTheStartingValues) {
+  const auto settings = [](const std::optional<Json>& remote) {
+    const Ads ads(AdFill::Fill, remote);
+    const AdHelper& m = *ads.manager;
+    return std::array{m.delayBeforeFirstInterstitial, m.delayBetweenInterstitial,
+                      m.delayBetweenRewardedVieoAndInterstitial, m.maxSessionBetweenInterstitial};
+  };
+  const auto starting = settings({});
+  const auto shipped = settings(Json::Parse(*Assets::Text("BuildGame/RemoteConfigDefaults.json")));
+  for (size_t i = 0; i < starting.size(); ++i) EXPECT_GE(shipped[i], starting[i]) << i;
 }
 
 TEST(AdHelper, AnInterstitialRequestEndsInExactlyOneCallback) {

@@ -1,5 +1,6 @@
 #include <map>
 #include <set>
+#include <string>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -98,6 +99,31 @@ TEST_F(ShippedCatalogue, EveryLevelLinksASongAStageACastAndAFairPrice) {
   }
   EXPECT_GE(free, 4);
   EXPECT_EQ(levels->GetTutorialLevel().LevelDataID, kTutorial);
+}
+
+// A mashup tab that replays another tab's song under its title looks like a mistake: each of its
+// levels plays a mashup of its own, built from its own files.
+TEST_F(ShippedCatalogue, TheMashupTabPlaysMashupsOfItsOwn) {
+  std::map<int, std::set<std::string>> tabsOfSong;
+  for (const LevelDataVXLData& level : *levels)
+    for (const std::string_view tab : text::Split(level.Tab, '|'))
+      tabsOfSong[level.SongDataID].emplace(tab);
+  std::set<std::string> files;
+  for (const SongDataVXLData& song : *songs) {
+    EXPECT_TRUE(files.insert(song.LinkMp3).second) << song.LinkMp3;
+    EXPECT_TRUE(files.insert(song.LinkJson).second) << song.LinkJson;
+  }
+  int mashups = 0;
+  for (const auto& [songId, tabs] : tabsOfSong) {
+    if (!tabs.contains("MASHUP")) continue;
+    const SongDataVXLData& song = songs->GetSongDataBySongDataID(songId);
+    SCOPED_TRACE(song.SongName);
+    ++mashups;
+    EXPECT_EQ(song.SongDataID, songId);
+    EXPECT_EQ(song.GetSongDataType(), SongDataType::MashupMods);
+    EXPECT_EQ(tabs, std::set<std::string>{"MASHUP"});
+  }
+  EXPECT_GT(mashups, 0);
 }
 
 /// A player's note, as the time that it keeps its lane busy: a short note only its instant.

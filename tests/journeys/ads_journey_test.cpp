@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "ads/ad_helper.h"
 #include "app/gui/gui_name.h"
 #include "app/lumo_user_data.h"
+#include "drive/driver.h"
 #include "engine/io/network.h"
 #include "engine/ui/slider.h"
 #include "gameplay/level_manager.h"
@@ -81,6 +83,8 @@ TEST(AdsJourneyThreaded, HomeFromThePauseScreenGoesThroughAnInterstitialAndItsFa
     SCOPED_TRACE(fill ? "fill" : "no fill");
     Song song(Steady(40), {.autoplay = true, .adsFill = fill});
     song.Step(3);  // The first interstitial has loaded.
+    // Inside the first break window; letting every request through puts this one to a network.
+    AdHelper::Instance()->maxSessionBetweenInterstitial = 1;
     song.Click("EditorBinding_PauseGame");
     song.Step(1);
     song.Click("EditorBinding_Home");
@@ -119,6 +123,36 @@ TEST(AdsJourneyThreaded, WithNoVideoOrOfflineTheNoticeShowsAndTheGameGoesOn) {
     EXPECT_TRUE(song.StepUntil([] { return Song::IsShown(GUI_UIMainMenuHandler); }, 10));
     Network::SetOffline(false);
   }
+}
+
+// A returning player who opens and closes the lucky wheel again and again, with the remote
+// values the game ships: inside the break windows only every third request may interrupt.
+TEST(AdsJourney, ClosingTheWheelAgainAndAgainInterruptsOnlyOnceInThree) {
+  Driver driver({.preferences = {{"StorageData", R"({"isFirstTimePlay": false,
+      "lastLogin": "2027-03-01T08:00:00", "todayClaimedState": 2})"}}});
+  driver.Wait("UIMainMenu", 30);
+  int interstitials = 0;
+  bool showing = false;
+  const auto watch = [&](double seconds) {
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+      driver.Frame();
+      const bool now = Showing(HouseAdKind::Interstitial);
+      interstitials += now && !showing;
+      showing = now;
+    }
+  };
+  // The first window after launch is over.
+  watch(40);
+  ASSERT_FALSE(HouseAdPresenter::Current().Showing());
+  constexpr int kClosings = 7;
+  for (int i = 0; i < kClosings; ++i) {
+    driver.Click("EditorBinding_LuckyWheel");
+    watch(1);
+    driver.Click("EditorBinding_Close");
+    watch(HouseAdPresenter::kShortAdSeconds + 1);
+  }
+  EXPECT_GE(interstitials, 1);
+  EXPECT_LE(interstitials, (kClosings + 2) / 3);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "app/gui/gui_name.h"
 #include "app/t_system.h"
 #include "engine/core/faults.h"
+#include "engine/core/json.h"
 #include "engine/host/headless_host.h"
+#include "engine/io/assets.h"
 #include "engine/io/paths.h"
 #include "engine/io/settings.h"
 #include "gameplay/gameplay.h"
@@ -101,8 +103,8 @@ TEST(AnalyticsJourneyThreaded, TheTutorialReportsItsStepsOnceAndTheCountsGoOnInT
   }
 }
 
-/// The remote document served for the key the ads read, and what a reader then gets. The shipped
-/// default is 30.
+/// The remote document served for the key the ads read, and what a reader then gets: 0 stands for
+/// the shipped default.
 struct RemoteCase {
   const char* name;
   std::function<void(HttpServer&)> serve;
@@ -112,19 +114,21 @@ struct RemoteCase {
 };
 
 TEST(AnalyticsJourneyThreaded, RemoteValuesReachTheirReaderAndBadOnesLeaveTheDefaults) {
+  const int64_t shipped =
+      Json::Parse(*Assets::Text("BuildGame/RemoteConfigDefaults.json"))["delayBetweenInterstitial"]
+          .AsInt();
   const RemoteCase cases[] = {
       {"served", [](HttpServer& s) { s.Serve("/config", R"({"delayBetweenInterstitial": 99})"); },
        99},
       {"served as text",
        [](HttpServer& s) { s.Serve("/config", R"({"delayBetweenInterstitial": "7"})"); }, 7},
-      {"server down", [](HttpServer&) {}, 30},
+      {"server down", [](HttpServer&) {}, 0},
       {"malformed", [](HttpServer& s) { s.Serve("/config", R"({"delayBetweenInterstitial": )"); },
-       30},
-      {"not an object", [](HttpServer& s) { s.Serve("/config", "[99]"); }, 30},
+       0},
+      {"not an object", [](HttpServer& s) { s.Serve("/config", "[99]"); }, 0},
       {"wrong type",
-       [](HttpServer& s) { s.Serve("/config", R"({"delayBetweenInterstitial": "soon"})"); }, 30},
-      {"late", [](HttpServer& s) { s.Stall("/config", R"({"delayBetweenInterstitial": 99})"); },
-       30},
+       [](HttpServer& s) { s.Serve("/config", R"({"delayBetweenInterstitial": "soon"})"); }, 0},
+      {"late", [](HttpServer& s) { s.Stall("/config", R"({"delayBetweenInterstitial": 99})"); }, 0},
   };
   for (const RemoteCase& test : cases) {
     SCOPED_TRACE(test.name);
@@ -140,7 +144,8 @@ TEST(AnalyticsJourneyThreaded, RemoteValuesReachTheirReaderAndBadOnesLeaveTheDef
     ASSERT_TRUE(launch.StepUntil([] { return TSystem::instance()->isLoadingDone; }, 10));
     const FirebaseManager& firebase = *FirebaseManager::Instance();
     launch.StepUntil([&] { return firebase.isOnlineConfigInitialized(); }, 2);
-    EXPECT_EQ(firebase.GetIntValueRemoteConfig("delayBetweenInterstitial", -1), test.expected);
+    EXPECT_EQ(firebase.GetIntValueRemoteConfig("delayBetweenInterstitial", -1),
+              test.expected ? test.expected : shipped);
   }
 }
 

@@ -177,7 +177,7 @@ TEST(Menu, WithoutCoinsOrAnAdTheSongStaysLocked) {
     }
   }
   song.Step(1);
-  SceneObject* card = CardOf("Copper Funk");
+  SceneObject* card = CardOf("Copper Moths");
   ASSERT_NE(card, nullptr);
   EXPECT_EQ(card->Parent()->Source()->Name(), "ItemMashupDetail");
   EXPECT_FALSE(Song::Shows("Lantern Walk"));

@@ -2,21 +2,28 @@
 
 #include <array>
 #include <chrono>
+#include <cstdio>
+#include <optional>
 
 #include <SDL.h>
 
 #include "engine/audio/mixer.h"
 #include "engine/core/log.h"
+#include "engine/core/stderr_to_log.h"
 
 namespace lumo {
 
 namespace {
+
+constexpr const char* kSilentNotice = "lumo: There is no audio output, so the game is silent\n";
 
 void FillDeviceBuffer(void* mixer, Uint8* buffer, int bytes) {
   static_cast<Mixer*>(mixer)->Render({reinterpret_cast<float*>(buffer), bytes / sizeof(float)});
 }
 
 SDL_AudioDeviceID OpenDevice(Mixer& mixer) {
+  // The sound libraries tell the terminal of every device they try; the log keeps that.
+  std::optional<StderrToLog> chatter(std::in_place, "sound library");
   const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   const SDL_AudioSpec wanted{.freq = Mixer::kSampleRate,
                              .format = AUDIO_F32SYS,
@@ -26,8 +33,10 @@ SDL_AudioDeviceID OpenDevice(Mixer& mixer) {
                              .userdata = &mixer};
   const SDL_AudioDeviceID device =
       started ? SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0) : 0;
+  chatter.reset();
   if (device == 0) {
     Log::Warning("There is no audio output, so the game is silent: {}", SDL_GetError());
+    if (!Log::IsVerbose()) std::fputs(kSilentNotice, stderr);
     if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   return device;

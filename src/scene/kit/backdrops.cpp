@@ -11,6 +11,7 @@ namespace {
 
 /// An odd number of 540-wide tiles, so that one is centred; enough for any window.
 constexpr float kPanoramaWidth = 540 * 9;
+constexpr Color kSkyTop = Color::Hex(0x120c33);
 /// The share of the title picture's height that lies below the horizon.
 constexpr float kHorizon = 0.3f;
 
@@ -20,7 +21,7 @@ ui::Node Blend(ui::Node parent, std::string name, std::vector<Gradient::Stop> st
 
 ui::Node NightSky(ui::Node parent) {
   auto sky = Blend(parent, "Sky",
-                   {{0, Color::Hex(0x120c33)},
+                   {{0, kSkyTop},
                     {0.63f, Color::Hex(0x47257a)},
                     {0.87f, Color::Hex(0xd8588a)},
                     {1, Color::Hex(0xffab6b)}});
@@ -63,12 +64,20 @@ ui::Node TitlePicture(ui::Node node) {
 ui::Node TitleHeader(ui::Node parent) {
   auto header = parent.Child("TitleHeader").Anchor(ui::kTop).Size(540, kTitleHeaderHeight);
   // The sky goes on above the band, for a list that is pulled down past its top.
-  Solid(header, Color::Hex(0x120c33)).Anchor(ui::kTop).Size(kPanoramaWidth, 300).At(0, 299);
+  Solid(header, kSkyTop).Anchor(ui::kTop).Size(kPanoramaWidth, 300).At(0, 299);
   Hills(NightSky(header).StretchAcross((540 - kPanoramaWidth) / 2), "ui/hills_near", kNight);
   LanternString(header).At(0, -40);
   Logo(header, 92).Anchors(ui::kTop, ui::kTop).At(-90, -182);
   Firefly(header, 0.8f).Anchors(ui::kBottom, ui::kBottom).At(162, 18);
   return header;
+}
+
+ui::Node SkyAboveSafeArea(ui::Node page) {
+  // Taller than any notch; it shows only where the screen goes on above the page.
+  auto sky = Solid(page, kSkyTop).Named("SkyAboveSafeArea").Anchor(ui::kTop).Pivot(ui::kBottom);
+  sky.Size(kPanoramaWidth, 400);
+  sky.Child("Stars").Stretch().Add<Starfield>();
+  return sky;
 }
 
 ui::Node Sunburst(ui::Node parent, float size) {

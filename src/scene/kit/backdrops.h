@@ -13,6 +13,9 @@ ui::Node Backdrop(ui::Node node);
 ui::Node TitlePicture(ui::Node node);
 /// The title picture as a band across the top of `parent`. Its lower edge meets a Backdrop.
 ui::Node TitleHeader(ui::Node parent);
+/// The sky at the top of a TitleHeader, on up from the top of `page` to the screen's edge, which
+/// a notch or a status bar leaves outside the safe area.
+ui::Node SkyAboveSafeArea(ui::Node page);
 
 /// Faint, slowly turning rays.
 ui::Node Sunburst(ui::Node parent, float size = 1240);

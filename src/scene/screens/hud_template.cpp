@@ -2,6 +2,7 @@
 #include "engine/ui/content_fitter.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
+#include "gameplay/tutorial_key_hints.h"
 #include "gameplay/ui_gameplay.h"
 #include "scene/kit/kit.h"
 #include "scene/screens/screen_order.h"
@@ -63,15 +64,15 @@ void BuildTutorialPrompt(ui::Node page, UIGameplay& screen) {
                  kit::kQuiet.Sized(23))
       .At(0, -32);
 
-  // Under the receptors, which stand this far below the middle of the screen.
-  constexpr float kKeysY = -402, kPixelsPerUnit = 960.0f / 36;
+  // Each cap stands under its receptor, wherever the screen's shape puts the receptors.
+  auto& hints = prompt.Add<TutorialKeyHints>();
   for (size_t i = 0; i < stage::kLanes.size(); ++i) {
-    const stage::Lane& lane = stage::kLanes[i];
-    const ui::Node key =
-        kit::Rounded(prompt, kit::kCream, 10).Size(44).At(lane.x * kPixelsPerUnit, kKeysY);
+    const ui::Node key = kit::Rounded(prompt, kit::kCream, 10).Size(44).Named("KeyCap");
     kit::Label(key, std::string(1, "DFJK"[i]), kit::kBody.Colored(kit::kInk));
+    hints.keys[i] = key.Object();
   }
-  kit::Label(prompt, "or the arrow keys", kit::kCaption).At(0, kKeysY - 46);
+  hints.caption =
+      kit::Label(prompt, "or the arrow keys", kit::kCaption).Named("KeysCaption").Object();
 }
 
 // One skin of the player's character: its face, a ring while it is chosen, a tick while worn.

@@ -235,6 +235,7 @@ void BuildMainMenu(SceneObject& root) {
   auto& screen = root.Add<UIMainMenu>();
   const ui::Node page = kit::Screen(root, screen_order::kMainMenu);
   kit::Backdrop(page);
+  kit::SkyAboveSafeArea(page);
   // As wide as any screen, so that the header's sky reaches both edges; the rows stay centred.
   auto list = kit::List(page).StretchAcross(-kListOverhang, -kListOverhang);
   list->endPadding = 24;
