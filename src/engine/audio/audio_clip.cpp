@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <mutex>
+#include <optional>
 
+#include <mpg123.h>
 #include <sndfile.h>
 
 #include "engine/core/log.h"
@@ -16,36 +19,147 @@ namespace {
 
 constexpr int kMaxSampleRate = 192000;
 
-/// Lets libsndfile read from memory.
-struct MemoryFile {
-  std::string_view bytes;
-  sf_count_t position = 0;
+void CheckLayout(int channels, long sampleRate) {
+  if (channels < 1 || channels > 2) throw AudioError("The sound is neither mono nor stereo");
+  if (sampleRate < 1 || sampleRate > kMaxSampleRate) throw AudioError("Unsupported sample rate");
+}
 
-  static MemoryFile& Of(void* file) { return *static_cast<MemoryFile*>(file); }
-  static sf_count_t Size(void* file) { return std::ssize(Of(file).bytes); }
-  static sf_count_t Tell(void* file) { return Of(file).position; }
-  static sf_count_t Seek(sf_count_t offset, int from, void* file) {
-    const sf_count_t base = from == SEEK_SET ? 0 : from == SEEK_CUR ? Tell(file) : Size(file);
-    return Of(file).position = base + std::clamp(offset, -base, Size(file) - base);
+/// A file in memory, read as a header of our own followed by bytes of the original.
+struct MemoryFile {
+  std::string head;
+  std::string_view body;
+  int64_t position = 0;
+
+  int64_t Size() const { return std::ssize(head) + std::ssize(body); }
+  /// -1, and the position unchanged, for a place outside the file.
+  int64_t Seek(int64_t offset, int from) {
+    const int64_t base = from == SEEK_SET ? 0 : from == SEEK_CUR ? position : Size();
+    if (offset < -base || offset > Size() - base) return -1;
+    return position = base + offset;
   }
-  static sf_count_t Read(void* to, sf_count_t count, void* file) {
-    const sf_count_t copied = Of(file).bytes.copy(static_cast<char*>(to), count, Tell(file));
-    Of(file).position += copied;
+  int64_t Read(void* to, int64_t count) {
+    char* out = static_cast<char*>(to);
+    int64_t copied = 0;
+    if (position < std::ssize(head)) {
+      copied = static_cast<int64_t>(head.copy(out, count, position));
+    }
+    if (copied < count && position + copied >= std::ssize(head)) {
+      const size_t from = position + copied - head.size();
+      if (from < body.size())
+        copied += static_cast<int64_t>(body.copy(out + copied, count - copied, from));
+    }
+    position += copied;
     return copied;
   }
 };
 
-using SoundFile = std::unique_ptr<SNDFILE, decltype(&sf_close)>;
+// ---- WAV
 
-SoundFile Open(MemoryFile& memory, SF_INFO& info) {
-  // Opening writes to the library's process-wide error state.
-  static std::mutex opening;
-  const std::lock_guard lock(opening);
-  SF_VIRTUAL_IO io{MemoryFile::Size, MemoryFile::Seek, MemoryFile::Read, nullptr, MemoryFile::Tell};
-  SoundFile file(sf_open_virtual(&io, SFM_READ, &info, &memory), sf_close);
-  if (!file) throw AudioError(fmt::format("Not a sound: {}", sf_strerror(nullptr)));
-  return file;
-}
+/// A WAV file as the sound library is to see it: its format chunk and its data chunk, with sizes
+/// that fit. The library believes the sizes of the other chunks, and loops for ever on some.
+class WavChunks {
+ public:
+  explicit WavChunks(std::string_view bytes)
+      : m_bytes(bytes), m_bigEndian(bytes.starts_with("RIFX")) {}
+
+  MemoryFile Checked() const {
+    std::optional<std::string_view> format;
+    for (size_t at = 12; at + 8 <= m_bytes.size();) {
+      const std::string_view id = m_bytes.substr(at, 4);
+      const uint32_t size = Number(at + 4);
+      at += 8;
+      const size_t left = m_bytes.size() - at;
+      if (id == "data") {
+        if (!format) throw AudioError("The WAV file has no format before its data");
+        // A writer that could not go back to it leaves the size at 0 or too large.
+        return Canonical(*format, m_bytes.substr(at, size == 0 || size > left ? left : size));
+      }
+      if (size > left)
+        throw AudioError(fmt::format("The WAV file's {} chunk runs past its end", Named(id)));
+      const std::string_view content = m_bytes.substr(at, size);
+      if (id == "fmt ") {
+        if (size < 16) throw AudioError("The WAV file's format chunk is too short");
+        format = content;
+      } else if (id == "LIST") {
+        CheckList(content);
+      }
+      at += size;
+      // Chunks are padded to an even size, though some writers forget it.
+      if (size % 2 == 1 && at < m_bytes.size() && m_bytes[at] == '\0') ++at;
+    }
+    throw AudioError("The WAV file has no data");
+  }
+
+ private:
+  uint32_t Number(size_t at) const {
+    uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) {
+      const auto byte = static_cast<uint8_t>(m_bytes[at + (m_bigEndian ? i : 3 - i)]);
+      value = value << 8 | byte;
+    }
+    return value;
+  }
+
+  std::string Bytes(uint32_t value) const {
+    std::string text(4, '\0');
+    for (int i = 0; i < 4; ++i) text[m_bigEndian ? 3 - i : i] = static_cast<char>(value >> 8 * i);
+    return text;
+  }
+
+  static std::string Named(std::string_view id) {
+    const bool printable = std::ranges::all_of(id, [](char c) { return c >= ' ' && c <= '~'; });
+    return printable ? fmt::format("\"{}\"", id) : "unnamed";
+  }
+
+  /// A list holds its kind, then chunks of its own.
+  void CheckList(std::string_view list) const {
+    const WavChunks inner(list, m_bigEndian);
+    for (size_t at = 4; at < list.size();) {
+      if (at + 8 > list.size()) throw AudioError("The WAV file's list chunk is cut short");
+      const uint32_t size = inner.Number(at + 4);
+      if (size > list.size() - at - 8) {
+        throw AudioError(
+            fmt::format("The WAV file's {} chunk runs past its list", Named(list.substr(at, 4))));
+      }
+      at += 8 + size + size % 2;
+    }
+  }
+
+  WavChunks(std::string_view bytes, bool bigEndian) : m_bytes(bytes), m_bigEndian(bigEndian) {}
+
+  MemoryFile Canonical(std::string_view format, std::string_view data) const {
+    const size_t padded = format.size() + format.size() % 2;
+    const size_t riffSize = 4 + 8 + padded + 8 + data.size();
+    if (riffSize > UINT32_MAX) throw AudioError("The sound is too long");
+    std::string head = std::string(m_bigEndian ? "RIFX" : "RIFF") + Bytes(riffSize) + "WAVEfmt " +
+                       Bytes(format.size()) + std::string(format);
+    head.resize(head.size() + format.size() % 2, '\0');
+    head += "data" + Bytes(data.size());
+    return {std::move(head), data};
+  }
+
+  std::string_view m_bytes;
+  bool m_bigEndian;
+};
+
+// ---- Ogg and WAV, through libsndfile
+
+struct SoundFileIo {
+  static MemoryFile& Of(void* file) { return *static_cast<MemoryFile*>(file); }
+  static sf_count_t Size(void* file) { return Of(file).Size(); }
+  static sf_count_t Tell(void* file) { return Of(file).position; }
+  static sf_count_t Seek(sf_count_t offset, int from, void* file) {
+    // The library expects a seek past either end to stop there.
+    MemoryFile& memory = Of(file);
+    const sf_count_t base = from == SEEK_SET   ? 0
+                            : from == SEEK_CUR ? memory.position
+                                               : memory.Size();
+    return memory.position = base + std::clamp(offset, -base, memory.Size() - base);
+  }
+  static sf_count_t Read(void* to, sf_count_t count, void* file) {
+    return Of(file).Read(to, count);
+  }
+};
 
 // Lossy formats overshoot full scale, and a floating-point WAV can hold anything at all.
 int16_t Quantise(float sample) {
@@ -56,9 +170,116 @@ int16_t Quantise(float sample) {
   return std::isnan(scaled) ? 0 : INT16_MIN;
 }
 
-void CheckLayout(int channels, int sampleRate) {
-  if (channels < 1 || channels > 2) throw AudioError("The sound is neither mono nor stereo");
-  if (sampleRate < 1 || sampleRate > kMaxSampleRate) throw AudioError("Unsupported sample rate");
+struct Decoded {
+  std::vector<int16_t> samples;
+  int channels = 0;
+  long sampleRate = 0;
+  bool startsOnTime = true;
+};
+
+Decoded DecodeWithSoundFile(MemoryFile memory, size_t maxSamples) {
+  SF_INFO info{};
+  SF_VIRTUAL_IO io{SoundFileIo::Size, SoundFileIo::Seek, SoundFileIo::Read, nullptr,
+                   SoundFileIo::Tell};
+  // The library's message would come from its process-wide error state, which is not ours to read
+  // while other decodes run.
+  const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(
+      sf_open_virtual(&io, SFM_READ, &info, &memory), sf_close);
+  if (!file) throw AudioError("Not a sound that can be read");
+  CheckLayout(info.channels, info.samplerate);
+
+  // The declared length is only a hint: it may be missing, estimated or false.
+  Decoded decoded{.channels = info.channels, .sampleRate = info.samplerate};
+  std::vector<int16_t>& samples = decoded.samples;
+  if (info.frames >= 0 && static_cast<size_t>(info.frames) <= maxSamples / info.channels) {
+    samples.reserve(info.frames * info.channels);
+  }
+  std::array<float, 8192> chunk;
+  for (sf_count_t count; (count = sf_read_float(file.get(), chunk.data(), chunk.size())) > 0;) {
+    if (samples.size() + count > maxSamples) throw AudioError("The sound is too long");
+    samples.resize(samples.size() + count);
+    std::transform(chunk.data(), chunk.data() + count, &samples[samples.size() - count], Quantise);
+  }
+  return decoded;
+}
+
+// ---- MP3, through libmpg123
+
+struct Mp3Io {
+  static MemoryFile& Of(void* file) { return *static_cast<MemoryFile*>(file); }
+  static mpg123_ssize_t Read(void* file, void* to, size_t count) {
+    return Of(file).Read(to, static_cast<int64_t>(count));
+  }
+  static off_t Seek(void* file, off_t offset, int from) { return Of(file).Seek(offset, from); }
+};
+
+using Mp3Handle = std::unique_ptr<mpg123_handle, decltype(&mpg123_delete)>;
+
+Mp3Handle NewMp3Handle() {
+  // Needed by older versions of the library only, and only once.
+  static const int initialised = mpg123_init();
+  if (initialised != MPG123_OK) throw AudioError("The MP3 decoder cannot start");
+  int error = MPG123_OK;
+  Mp3Handle handle(mpg123_new(nullptr, &error), mpg123_delete);
+  if (!handle)
+    throw AudioError(fmt::format("The MP3 decoder cannot start: {}", mpg123_plain_strerror(error)));
+  // Gapless: the encoder's delay and padding, as its tag gives them, are cut off.
+  mpg123_param(handle.get(), MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS | MPG123_SKIP_ID3V2,
+               0);
+  mpg123_format_none(handle.get());
+  const long* rates = nullptr;
+  size_t count = 0;
+  mpg123_rates(&rates, &count);
+  for (size_t i = 0; i < count; ++i) {
+    mpg123_format(handle.get(), rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
+  }
+  return handle;
+}
+
+Decoded DecodeMp3(std::string_view bytes, size_t maxSamples) {
+  const Mp3Handle handle = NewMp3Handle();
+  mpg123_handle* const mp3 = handle.get();
+  MemoryFile memory{.body = bytes};
+  if (mpg123_replace_reader_handle(mp3, Mp3Io::Read, Mp3Io::Seek, nullptr) != MPG123_OK ||
+      mpg123_open_handle(mp3, &memory) != MPG123_OK) {
+    throw AudioError(fmt::format("Not a sound: {}", mpg123_strerror(mp3)));
+  }
+  Decoded decoded;
+  int encoding = 0;
+  if (mpg123_getformat(mp3, &decoded.sampleRate, &decoded.channels, &encoding) != MPG123_OK) {
+    throw AudioError("Not a sound: no MP3 frame was found");
+  }
+  CheckLayout(decoded.channels, decoded.sampleRate);
+  // A file joined to one of another layout is converted to the first one's.
+  mpg123_format_none(mp3);
+  mpg123_format(mp3, decoded.sampleRate, decoded.channels, MPG123_ENC_SIGNED_16);
+
+  // Every frame to the end: the length a tag declares is not believed.
+  std::vector<int16_t>& samples = decoded.samples;
+  std::array<int16_t, 16384> chunk;
+  for (;;) {
+    size_t bytesDone = 0;
+    const int result = mpg123_read(mp3, chunk.data(), sizeof chunk, &bytesDone);
+    const size_t count = bytesDone / sizeof(int16_t);
+    if (samples.size() + count > maxSamples) throw AudioError("The sound is too long");
+    samples.insert(samples.end(), chunk.data(), chunk.data() + count);
+    if (result == MPG123_DONE) break;
+    if (result == MPG123_NEW_FORMAT) {
+      long rate = 0;
+      int channels = 0;
+      mpg123_getformat(mp3, &rate, &channels, &encoding);
+      if (rate != decoded.sampleRate || channels != decoded.channels) {
+        throw AudioError("The MP3 changes its layout midway");
+      }
+    } else if (result != MPG123_OK) {
+      throw AudioError(fmt::format("The MP3 is damaged: {}", mpg123_strerror(mp3)));
+    }
+  }
+  long delay = -1;
+  double unused = 0;
+  decoded.startsOnTime =
+      mpg123_getstate(mp3, MPG123_ENC_DELAY, &delay, &unused) == MPG123_OK && delay >= 0;
+  return decoded;
 }
 
 }  // namespace
@@ -70,23 +291,19 @@ AudioClip::AudioClip(std::vector<int16_t> samples, int channels, int sampleRate)
 }
 
 AudioClipPtr AudioClip::Decode(std::string_view bytes, size_t maxSamples) {
-  MemoryFile memory{bytes};
-  SF_INFO info{};
-  const SoundFile file = Open(memory, info);
-  CheckLayout(info.channels, info.samplerate);
-
-  // The declared length is only a hint: it may be missing, estimated or false.
-  std::vector<int16_t> samples;
-  if (static_cast<size_t>(info.frames) <= maxSamples / info.channels) {
-    samples.reserve(info.frames * info.channels);
+  Decoded decoded;
+  if (bytes.starts_with("OggS")) {
+    decoded = DecodeWithSoundFile({.body = bytes}, maxSamples);
+  } else if ((bytes.starts_with("RIFF") || bytes.starts_with("RIFX")) && bytes.size() >= 12 &&
+             bytes.substr(8, 4) == "WAVE") {
+    decoded = DecodeWithSoundFile(WavChunks(bytes).Checked(), maxSamples);
+  } else {
+    decoded = DecodeMp3(bytes, maxSamples);
   }
-  std::array<float, 8192> chunk;
-  for (sf_count_t count; (count = sf_read_float(file.get(), chunk.data(), chunk.size())) > 0;) {
-    if (samples.size() + count > maxSamples) throw AudioError("The sound is too long");
-    samples.resize(samples.size() + count);
-    std::transform(chunk.data(), chunk.data() + count, &samples[samples.size() - count], Quantise);
-  }
-  return std::make_shared<AudioClip>(std::move(samples), info.channels, info.samplerate);
+  auto clip = std::make_shared<AudioClip>(std::move(decoded.samples), decoded.channels,
+                                          static_cast<int>(decoded.sampleRate));
+  clip->m_startsOnTime = decoded.startsOnTime;
+  return clip;
 }
 
 AudioClipPtr AudioClip::Load(const std::filesystem::path& file) try {
