@@ -44,8 +44,9 @@ struct LateSongs {
 /// An MP3 without its encoder's delay tag plays late by that delay, which the game cannot know.
 void WarnIfLate(const AudioClip& clip, const SongDataVXLData& song) {
   if (clip.StartsOnTime() || !PerRun<LateSongs>().named.insert(song.LinkMp3).second) return;
-  Log::Warning("The MP3 of \"{}\" ({}) has no encoder-delay tag, so it plays late against its chart",
-               song.SongName, song.LinkMp3);
+  Log::Warning(
+      "The MP3 of \"{}\" ({}) has no encoder-delay tag, so it plays late against its chart",
+      song.SongName, song.LinkMp3);
 }
 
 void LoadClip(const std::filesystem::path& file, const GamePlayUtilities::ClipCallback& onClip) {

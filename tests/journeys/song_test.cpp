@@ -269,7 +269,8 @@ TEST(Loading, ADamagedWavEndsInTheAudioNoticeInTimeAndHoldsUpNoOtherSound) {
   // After the format chunk, a list whose entry's size has its top bit set, as fuzzing made of a
   // real sound. The sound library's open never ends on it.
   std::string wav = WavOf(*SteadyClip(0.1f));
-  const std::string list = std::string("LIST\x1c\0\0\0INFOJUNK\xf8\xff\xff\xff", 20) + "abcdefghijklmnop";
+  const std::string list =
+      std::string("LIST\x1c\0\0\0INFOJUNK\xf8\xff\xff\xff", 20) + "abcdefghijklmnop";
   wav.insert(36, list);
   wav[4] = static_cast<char>(wav[4] + list.size());
   Song song({Tap(Left, 1)}, {.fps = 10, .audio = wav, .start = false});
@@ -293,7 +294,8 @@ TEST(Loading, ADamagedWavEndsInTheAudioNoticeInTimeAndHoldsUpNoOtherSound) {
 TEST(Loading, OnlyAnMp3WithoutItsDelayTagIsNamedInAWarning) {
   const TempDir folder;
   std::vector<int16_t> tone(3 * 44100);
-  for (size_t i = 0; i < tone.size(); ++i) tone[i] = static_cast<int16_t>(8000 * std::sin(i * 0.05));
+  for (size_t i = 0; i < tone.size(); ++i)
+    tone[i] = static_cast<int16_t>(8000 * std::sin(i * 0.05));
   folder.Write("song.wav", WavOf(AudioClip(tone, 1, 44100)));
   for (const bool tagged : {true, false}) {
     const std::string command = fmt::format("cd '{}' && lame --quiet {} -b 64 song.wav song.mp3",
