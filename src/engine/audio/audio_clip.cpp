@@ -8,7 +8,9 @@
 #include <optional>
 
 #include <mpg123.h>
+#include <ogg/ogg.h>
 #include <sndfile.h>
+#include <vorbis/codec.h>
 
 #include "engine/core/log.h"
 #include "engine/io/files.h"
@@ -140,6 +142,69 @@ class WavChunks {
 
   std::string_view m_bytes;
   bool m_bigEndian;
+};
+
+// ---- Ogg
+
+/// The sound library does not free what it set up for a Vorbis stream whose headers it cannot read,
+/// so they are read here first.
+class VorbisHeaders {
+ public:
+  VorbisHeaders() {
+    ogg_sync_init(&m_sync);
+    vorbis_info_init(&m_info);
+    vorbis_comment_init(&m_comment);
+  }
+  VorbisHeaders(const VorbisHeaders&) = delete;
+  ~VorbisHeaders() {
+    if (m_streaming) ogg_stream_clear(&m_stream);
+    vorbis_comment_clear(&m_comment);
+    vorbis_info_clear(&m_info);
+    ogg_sync_clear(&m_sync);
+  }
+
+  /// Throws unless the first stream's three headers can be read. A stream of another codec passes.
+  void Check(std::string_view bytes) {
+    constexpr size_t kFeed = 65536;
+    int headers = 0;
+    for (size_t fed = 0; headers < 3;) {
+      ogg_page page;
+      const int found = ogg_sync_pageout(&m_sync, &page);
+      if (found < 0) continue;
+      if (found == 0) {
+        if (fed == bytes.size()) break;
+        const size_t count = std::min(kFeed, bytes.size() - fed);
+        char* buffer = ogg_sync_buffer(&m_sync, static_cast<long>(count));
+        if (!buffer) throw AudioError("The Ogg file cannot be read");
+        std::memcpy(buffer, bytes.data() + fed, count);
+        ogg_sync_wrote(&m_sync, static_cast<long>(count));
+        fed += count;
+        continue;
+      }
+      if (!m_streaming) m_streaming = ogg_stream_init(&m_stream, ogg_page_serialno(&page)) == 0;
+      // A page of another stream is not this one's business.
+      if (!m_streaming || ogg_stream_pagein(&m_stream, &page) != 0) continue;
+      for (ogg_packet packet; headers < 3;) {
+        const int out = ogg_stream_packetout(&m_stream, &packet);
+        if (out == 0) break;
+        if (out < 0) continue;
+        const bool vorbis = packet.bytes >= 7 && std::memcmp(packet.packet, "\x01vorbis", 7) == 0;
+        if (headers == 0 && !vorbis) return;
+        if (vorbis_synthesis_headerin(&m_info, &m_comment, &packet) != 0) {
+          throw AudioError("The Ogg file's Vorbis headers are damaged");
+        }
+        ++headers;
+      }
+    }
+    if (headers < 3) throw AudioError("The Ogg file's Vorbis headers are missing");
+  }
+
+ private:
+  ogg_sync_state m_sync;
+  ogg_stream_state m_stream;
+  bool m_streaming = false;
+  vorbis_info m_info;
+  vorbis_comment m_comment;
 };
 
 // ---- Ogg and WAV, through libsndfile
@@ -293,6 +358,7 @@ AudioClip::AudioClip(std::vector<int16_t> samples, int channels, int sampleRate)
 AudioClipPtr AudioClip::Decode(std::string_view bytes, size_t maxSamples) {
   Decoded decoded;
   if (bytes.starts_with("OggS")) {
+    VorbisHeaders().Check(bytes);
     decoded = DecodeWithSoundFile({.body = bytes}, maxSamples);
   } else if ((bytes.starts_with("RIFF") || bytes.starts_with("RIFX")) && bytes.size() >= 12 &&
              bytes.substr(8, 4) == "WAVE") {

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/io/assets.h"
+#include "support/bare_scene.h"
 #include "support/sounds.h"
 #include "support/temp_dir.h"
 
@@ -217,6 +219,24 @@ TEST(Decoding, AWavIsReadOnlyWhenItsChunksFitTheFile) {
       EXPECT_EQ(clip->Frames(), test.frames);
       EXPECT_THAT(clip->Samples(), testing::Each(1000));
     }
+  }
+}
+
+// ---- Ogg files whose headers are damaged
+
+TEST(Decoding, AnOggWithDamagedVorbisHeadersIsRefusedAndLeaksNothing) {
+  const BareScene scene;
+  const std::string ogg = Assets::Bytes("sounds/click_button.ogg").value();
+  ASSERT_EQ(AudioClip::Decode(ogg)->Length(), 0.12f);
+  // The first page holds the first header alone; the second begins where the next "OggS" is.
+  const size_t second = ogg.find("OggS", 4);
+  ASSERT_NE(second, std::string::npos);
+  std::string changed = ogg;
+  // A byte of the comment header, as the fuzzer found it: the page no longer matches its checksum.
+  changed[second + 40] ^= 0x55;
+  for (const std::string& bad : {ogg.substr(0, second), changed, ogg.substr(0, second + 27)}) {
+    // Under the address sanitizer, the library's leak of a failed open shows at exit.
+    EXPECT_THROW(AudioClip::Decode(bad), AudioError);
   }
 }
 
