@@ -352,6 +352,7 @@ Decoded DecodeMp3(std::string_view bytes, size_t maxSamples) {
 AudioClip::AudioClip(std::vector<int16_t> samples, int channels, int sampleRate)
     : m_samples(std::move(samples)), m_channels(channels), m_sampleRate(sampleRate) {
   CheckLayout(channels, sampleRate);
+  if (m_samples.size() % channels != 0) throw AudioError("The sound ends inside a frame");
   if (Frames() == 0) throw AudioError("The sound is empty");
 }
 
@@ -366,6 +367,8 @@ AudioClipPtr AudioClip::Decode(std::string_view bytes, size_t maxSamples) {
   } else {
     decoded = DecodeMp3(bytes, maxSamples);
   }
+  // A file cut short may end inside a frame.
+  decoded.samples.resize(decoded.samples.size() - decoded.samples.size() % decoded.channels);
   auto clip = std::make_shared<AudioClip>(std::move(decoded.samples), decoded.channels,
                                           static_cast<int>(decoded.sampleRate));
   clip->m_startsOnTime = decoded.startsOnTime;

@@ -164,9 +164,13 @@ std::string Chunk(std::string_view id, std::string_view body) {
   return Chunk(id, static_cast<uint32_t>(body.size()), body);
 }
 
-/// Mono, 16-bit, 8 kHz.
-const std::string kFormat = Chunk(
-    "fmt ", std::string("\1\0\1\0", 4) + Le32(8000) + Le32(16000) + std::string("\2\0\x10\0", 4));
+/// 16-bit, 8 kHz.
+std::string Format(int channels) {
+  return Chunk("fmt ", std::string("\1\0", 2) + static_cast<char>(channels) + std::string(1, '\0') +
+                           Le32(8000) + Le32(16000 * channels) + static_cast<char>(2 * channels) +
+                           std::string("\0\x10\0", 3));
+}
+const std::string kFormat = Format(1);
 
 /// `frames` samples of 1000.
 std::string Samples(size_t frames) {
@@ -202,6 +206,8 @@ TEST(Decoding, AWavIsReadOnlyWhenItsChunksFitTheFile) {
       {"the data size of a writer to a pipe", Riff(kFormat + Chunk("data", 0xffffffff, data)), 800},
       {"a data size of 0", Riff(kFormat + Chunk("data", 0, data)), 800},
       {"data cut short", Riff(kFormat + Chunk("data", 4000, data)), 800},
+      {"stereo data cut inside a frame", Riff(Format(2) + Chunk("data", 4000, data + "\xe8\x03")),
+       400},
       {"a padded odd chunk and a good list",
        Riff(Chunk("junk", std::string("abc\0", 4)).replace(4, 4, Le32(3)) + kFormat +
             Chunk("LIST", "INFO" + Chunk("INAM", "Song")) + Chunk("data", data)),
@@ -217,6 +223,7 @@ TEST(Decoding, AWavIsReadOnlyWhenItsChunksFitTheFile) {
     } else {
       const AudioClipPtr clip = AudioClip::Decode(test.wav);
       EXPECT_EQ(clip->Frames(), test.frames);
+      EXPECT_EQ(clip->Samples().size(), test.frames * clip->Channels());
       EXPECT_THAT(clip->Samples(), testing::Each(1000));
     }
   }
