@@ -113,17 +113,17 @@ class WavChunks {
     return printable ? fmt::format("\"{}\"", id) : "unnamed";
   }
 
-  /// A list holds its kind, then chunks of its own.
+  /// A list holds its kind, then chunks of its own. A few bytes left over at its end are padding.
   void CheckList(std::string_view list) const {
     const WavChunks inner(list, m_bigEndian);
-    for (size_t at = 4; at < list.size();) {
-      if (at + 8 > list.size()) throw AudioError("The WAV file's list chunk is cut short");
+    for (size_t at = 4; at + 8 <= list.size();) {
       const uint32_t size = inner.Number(at + 4);
       if (size > list.size() - at - 8) {
         throw AudioError(
             fmt::format("The WAV file's {} chunk runs past its list", Named(list.substr(at, 4))));
       }
-      at += 8 + size + size % 2;
+      at += 8 + size;
+      if (size % 2 == 1 && at < list.size() && list[at] == '\0') ++at;
     }
   }
 
