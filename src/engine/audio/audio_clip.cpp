@@ -319,8 +319,12 @@ Decoded DecodeMp3(std::string_view bytes, size_t maxSamples) {
   mpg123_format_none(mp3);
   mpg123_format(mp3, decoded.sampleRate, decoded.channels, MPG123_ENC_SIGNED_16);
 
-  // Every frame to the end: the length a tag declares is not believed.
+  // Every frame to the end: the length a tag declares is not believed, only reserved.
   std::vector<int16_t>& samples = decoded.samples;
+  const off_t declared = mpg123_length(mp3);
+  if (declared > 0 && static_cast<size_t>(declared) <= maxSamples / decoded.channels) {
+    samples.reserve(declared * decoded.channels);
+  }
   std::array<int16_t, 16384> chunk;
   for (;;) {
     size_t bytesDone = 0;
@@ -340,6 +344,8 @@ Decoded DecodeMp3(std::string_view bytes, size_t maxSamples) {
       throw AudioError(fmt::format("The MP3 is damaged: {}", mpg123_strerror(mp3)));
     }
   }
+  // A song's samples are held for as long as it plays.
+  samples.shrink_to_fit();
   long delay = -1;
   double unused = 0;
   decoded.startsOnTime =
