@@ -1,5 +1,6 @@
 #include "content/csv_table.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -18,9 +19,10 @@ bool ForEachRow(std::string_view source, const std::function<void(const Row&)>& 
   if (lines.size() <= kHeaderLines) return false;
   try {
     for (size_t i = kHeaderLines; i < lines.size(); ++i) {
-      if (lines[i].empty()) continue;
       Row row = text::Split(lines[i], ',');
       for (std::string_view& field : row) field = text::Trim(field);
+      // A spreadsheet saves a blank row as commas alone.
+      if (std::ranges::all_of(row, &std::string_view::empty)) continue;
       read(row);
     }
     return true;

@@ -16,8 +16,8 @@ namespace csv {
 
 using Row = std::vector<std::string_view>;
 
-/// Calls `read` with the trimmed fields of each line that is not empty. False if the text has fewer
-/// than three lines, or, with the reason logged, if `read` throws.
+/// Calls `read` with the trimmed fields of each line that has a field that is not empty. False if
+/// the text has fewer than three lines, or, with the reason logged, if `read` throws.
 bool ForEachRow(std::string_view source, const std::function<void(const Row&)>& read);
 
 // A bad number gives 0, and a bad flag false.

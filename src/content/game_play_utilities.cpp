@@ -1,5 +1,7 @@
 #include "content/game_play_utilities.h"
 
+#include <set>
+
 #include "app/download_file_util.h"
 #include "app/file_utilities.h"
 #include "app/t_system.h"
@@ -9,7 +11,9 @@
 #include "content/tables/song_table.h"
 #include "content/tools/content_tool_manager.h"
 #include "content/tools/google_drive_content.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
+#include "engine/core/run.h"
 #include "engine/io/paths.h"
 #include "engine/io/web_request.h"
 #include "engine/io/zip.h"
@@ -30,6 +34,19 @@ std::string Locate(const std::string& link) {
   const auto path = Paths::Join(Paths::Streaming(), link);
   if (!path) Log::Error("The link \"{}\" is not under the streaming folder", link);
   return path ? path->string() : "";
+}
+
+/// The songs already named in a warning of a late start.
+struct LateSongs {
+  std::set<std::string> named;
+};
+
+/// An MP3 without its encoder's delay tag plays late by that delay, which the game cannot know.
+void WarnIfLate(const AudioClip& clip, const SongDataVXLData& song) {
+  if (clip.StartsOnTime() || !PerRun<LateSongs>().named.insert(song.LinkMp3).second) return;
+  Log::Warning(
+      "The MP3 of \"{}\" ({}) has no encoder-delay tag, so it plays late against its chart",
+      song.SongName, song.LinkMp3);
 }
 
 void LoadClip(const std::filesystem::path& file, const GamePlayUtilities::ClipCallback& onClip) {
@@ -67,9 +84,12 @@ void GamePlayUtilities::DownloadLevelData(const LevelData::RequestData& requestD
 
 void GamePlayUtilities::DownloadSongMP3(const SongDataVXLData& songData, bool isLocalSong,
                                         DoneCallback onDone, int maxRetry) const {
-  const auto onResult = [onDone, isWanted = isWanted](WebRequestPtr request) {
-    if (request && isWanted())
-      SoundManager::Instance()->LoadSound(TSystem::MAIN_SOUND_NAME, request->GetAudioClip());
+  const auto onResult = [onDone, isWanted = isWanted, songData](WebRequestPtr request) {
+    if (request && isWanted()) {
+      const std::shared_ptr<AudioClip> clip = request->GetAudioClip();
+      if (clip) WarnIfLate(*clip, songData);
+      SoundManager::Instance()->LoadSound(TSystem::MAIN_SOUND_NAME, clip);
+    }
     onDone(request != nullptr);
   };
   constexpr auto kType = DownloadFileType::DownloadAudioClip;

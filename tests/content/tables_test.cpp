@@ -30,6 +30,8 @@ TEST(Tables, TheTextNeedsTwoHeaderLinesAndSkipsEmptyRows) {
            {"Day,Amount\r\nint,int\r\n", 0},
            {"Day,Amount\nint,int\n\n1,100\n\n2,150\n", 2},
            {"Day,Amount\r\nint,int\r\n1,100\r\n2,150", 2},
+           // Blank rows as a spreadsheet saves them, and a row that is only partly blank.
+           {"Day,Amount\r\nint,int\r\n1,100\r\n,\r\n , \t\r\n,,,\r\n \r\n,150\r\n", 2},
        }) {
     const auto table = Parse<DailyRewardDataCollection>(text);
     EXPECT_EQ(table.records ? std::ssize(*table.records) : -1, count) << text;

@@ -220,5 +220,19 @@ TEST(LuckyWheel, ATableWithTooFewRowsOrNoWeightDoesNotTurn) {
   EXPECT_FALSE(Wheel().isSpinning);
 }
 
+TEST(LuckyWheel, BlankRowsOfASpreadsheetLeaveTheWheelTurning) {
+  SongOptions options = Returning();
+  options.tables = {{"lucky_wheel.csv",
+                     "Slot,Amount,Rate\r\nint,int,int\r\n1,50,3\r\n,,\r\n2,100,3\r\n3,150,2\r\n"
+                     "4,200,2\r\n5,300,1\r\n6,400,1\r\n,,\r\n,,\r\n"}};
+  Song song({Tap(LaneKey::Left, 1)}, options);
+  OpenWheel(song);
+  EXPECT_EQ(Table().Count(), 6);
+  EXPECT_TRUE(Wheel().CanSpin());
+  Wheel().EditorBinding_FreeSpin();
+  song.Step(5);
+  EXPECT_GT(Song::Record().coin, 0);
+}
+
 }  // namespace
 }  // namespace lumo

@@ -13,6 +13,7 @@
 #include "engine/core/time.h"
 #include "engine/io/assets.h"
 #include "engine/io/files.h"
+#include "engine/io/web_request.h"
 #include "engine/io/zip.h"
 #include "engine/ui/slider.h"
 #include "gameplay/auto_detect_latency.h"
@@ -24,6 +25,7 @@
 #include "gameplay/tr_vsync_anim.h"
 #include "gameplay/ui_gameplay.h"
 #include "screens/ui_end_game.h"
+#include "screens/ui_loading.h"
 #include "services/character_catalogue.h"
 #include "support/http_server.h"
 #include "support/log_capture.h"
@@ -317,6 +319,51 @@ TEST(Loading, EachFailureShowsItsNoticeLeadsHomeAndCachesNothingBad) {
     if (test.notCached.empty()) continue;
     EXPECT_FALSE(files::Exists(song.DataFile(test.notCached)));
     EXPECT_THAT(Song::Record().m_SongDownLoadedFirstInGame, testing::IsEmpty());
+  }
+}
+
+TEST(Loading, ADamagedWavEndsInTheAudioNoticeInTimeAndHoldsUpNoOtherSound) {
+  // After the format chunk, a list whose entry's size has its top bit set, as fuzzing made of a
+  // real sound. The sound library's open never ends on it.
+  std::string wav = WavOf(*SteadyClip(0.1f));
+  const std::string list =
+      std::string("LIST\x1c\0\0\0INFOJUNK\xf8\xff\xff\xff", 20) + "abcdefghijklmnop";
+  wav.insert(36, list);
+  wav[4] = static_cast<char>(wav[4] + list.size());
+  Song song({Tap(Left, 1)}, {.fps = 10, .audio = wav, .start = false});
+
+  const TempDir folder;
+  const auto other = folder.Write("other.wav", WavOf(*SteadyClip(0.5f, 2)));
+  const WebRequestPtr request = WebRequest::Get(other.string(), WebRequest::Content::AudioClip);
+  const double begun = Time::Real();
+  const int64_t frames = Time::RealFrameCount();
+  ASSERT_TRUE(Reaches(song, GUI_UIDialogHandler, UILoading::TIME_OUT));
+  EXPECT_LT(Time::Real() - begun, UILoading::TIME_OUT);
+  EXPECT_GT(Time::RealFrameCount() - frames, 10);
+  EXPECT_TRUE(Song::Shows("Download audio error.\n Please check your connection"));
+  ASSERT_TRUE(request->Succeeded());
+  EXPECT_EQ(request->GetAudioClip()->Length(), 2);
+
+  song.Click("EditorBinding_OK");
+  EXPECT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
+}
+
+TEST(Loading, OnlyAnMp3WithoutItsDelayTagIsNamedInAWarning) {
+  const TempDir folder;
+  std::vector<int16_t> tone(3 * 44100);
+  for (size_t i = 0; i < tone.size(); ++i)
+    tone[i] = static_cast<int16_t>(8000 * std::sin(i * 0.05));
+  folder.Write("song.wav", WavOf(AudioClip(tone, 1, 44100)));
+  for (const bool tagged : {true, false}) {
+    const std::string command = fmt::format("cd '{}' && lame --quiet {} -b 64 song.wav song.mp3",
+                                            folder.Path().string(), tagged ? "" : "-t");
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const LogCapture log;
+    Song song({Tap(Left, 1)}, {.audio = folder.Read("song.mp3")});
+    song.RunTo(0.5);
+    const std::string& name = TutorialSongRow().SongName;
+    EXPECT_EQ(log.Count("has no encoder-delay tag"), tagged ? 0 : 1) << tagged;
+    EXPECT_EQ(log.Count(fmt::format("\"{}\"", name)), tagged ? 0 : 1) << tagged;
   }
 }
 

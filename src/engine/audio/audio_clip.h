@@ -27,8 +27,8 @@ class AudioClip {
   /// `samples` are interleaved. Throws AudioError on a layout that cannot be played.
   AudioClip(std::vector<int16_t> samples, int channels, int sampleRate);
 
-  /// MP3, Ogg Vorbis or WAV, told apart by content. Throws AudioError if the sound is damaged,
-  /// empty or too long.
+  /// MP3, Ogg or WAV, told apart by content. Throws AudioError if the sound is damaged, empty or
+  /// too long. Any thread may decode, and decodes do not wait for one another.
   static AudioClipPtr Decode(std::string_view bytes, size_t maxSamples = kMaxSamples);
   /// Null, with a warning, if the file is missing or cannot be decoded.
   static AudioClipPtr Load(const std::filesystem::path& file);
@@ -39,11 +39,14 @@ class AudioClip {
   /// In seconds.
   float Length() const { return static_cast<float>(static_cast<double>(Frames()) / m_sampleRate); }
   std::span<const int16_t> Samples() const { return m_samples; }
+  /// False for an MP3 without its encoder's delay tag (LAME's), which starts late by that delay.
+  bool StartsOnTime() const { return m_startsOnTime; }
 
  private:
   std::vector<int16_t> m_samples;
   int m_channels;
   int m_sampleRate;
+  bool m_startsOnTime = true;
 };
 
 }  // namespace lumo
