@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <tuple>
+
 namespace lumo {
 
 /// The map from a local plane to the target's pixels.
@@ -20,6 +22,18 @@ namespace {
 
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 constexpr float kMaxTilesPerAxis = 256;
+// Opaque rectangles smaller than this share of the target are not looked at for what they hide.
+constexpr float kCoverShare = 64;
+// Texels inside the edge of a sprite's opaque core, and outside the edge of its content, that
+// filtering may still mix in.
+constexpr float kCoreInset = 4, kContentMargin = 8;
+// Only a cell of this share of the target or more is trimmed to its content, when that leaves at
+// most this much of it.
+constexpr float kTrimShare = 32, kWorthTrimming = 0.9f;
+// A triangle this share of the target or more is cut to the parts that later covers leave, in at
+// most this many pieces, when that saves a tenth of it.
+constexpr float kSplitShare = 32;
+constexpr size_t kMaxPieces = 8;
 
 /// How a sprite is laid along one axis of a rectangle.
 struct Axis {
@@ -55,12 +69,57 @@ struct Axis {
   }
 };
 
+/// The area of the triangle once cut to the rectangle.
+double ClippedArea(std::array<Vec2, 3> corners, const Rect& clip) {
+  std::vector<glm::dvec2> polygon(corners.begin(), corners.end()), cut;
+  const glm::dvec2 min = clip.Min(), max = clip.Max();
+  // Each side of the rectangle: an axis, its bound, and whether the inside is below it.
+  const std::array<std::tuple<int, double, bool>, 4> sides{
+      {{0, min.x, false}, {0, max.x, true}, {1, min.y, false}, {1, max.y, true}}};
+  for (const auto& [axis, bound, below] : sides) {
+    const auto inside = [&](glm::dvec2 p) { return below ? p[axis] <= bound : p[axis] >= bound; };
+    cut.clear();
+    for (size_t i = 0; i < polygon.size(); ++i) {
+      const glm::dvec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+      if (inside(from)) cut.push_back(from);
+      if (inside(from) != inside(to)) {
+        cut.push_back(from + (to - from) * ((bound - from[axis]) / (to[axis] - from[axis])));
+      }
+    }
+    polygon.swap(cut);
+    if (polygon.empty()) return 0;
+  }
+  double twice = 0;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const glm::dvec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+    twice += a.x * b.y - a.y * b.x;
+  }
+  return std::abs(twice) / 2;
+}
+
 }  // namespace
 
-void DrawList::Reset(Vec2 targetSize, float density) {
+double DrawList::ShadedArea() const {
+  double area = 0;
+  for (const Batch& batch : m_batches) {
+    const Rect clip = batch.clip.Intersection(Rect::FromCorners(Vec2(0), m_targetSize));
+    if (clip.IsEmpty()) continue;
+    for (int i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
+      area += ClippedArea({m_vertices[m_indices[i]].position, m_vertices[m_indices[i + 1]].position,
+                           m_vertices[m_indices[i + 2]].position},
+                          clip);
+    }
+  }
+  return area;
+}
+
+void DrawList::Reset(Vec2 targetSize, float density, Color background) {
+  m_background = background;
   m_vertices.clear();
   m_indices.clear();
   m_batches.clear();
+  m_covers.clear();
+  m_shows.clear();
   m_clips.assign(1, Rect::FromCorners(Vec2(0), targetSize));
   m_opacities.assign(1, 1.0f);
   m_view = Mat4(1);
@@ -113,6 +172,24 @@ void DrawList::AddTriangles(const TexturePtr& texture, const Mat4& matrix,
   const std::optional<Vec2> whiteUv = Extend(texture, indices.size());
   const Placement placement = Place(matrix);
   const int base = m_vertices.size();
+  // A solid, opaque rectangle, as a gradient's band is, hides what is under it.
+  if (!texture && vertices.size() == 4 && indices.size() == 6 && opacity >= 1 &&
+      m_blend == Blend::Alpha &&
+      std::ranges::all_of(vertices, [](const Vertex& v) { return v.color.a == 255; })) {
+    std::array<Vec2, 4> corners;
+    for (size_t i = 0; i < 4; ++i)
+      corners[i] = placement(vertices[i].position.x, vertices[i].position.y);
+    const bool square = (corners[0].x == corners[1].x && corners[1].y == corners[2].y &&
+                         corners[2].x == corners[3].x && corners[3].y == corners[0].y) ||
+                        (corners[0].y == corners[1].y && corners[1].x == corners[2].x &&
+                         corners[2].y == corners[3].y && corners[3].x == corners[0].x);
+    const bool fan = std::ranges::equal(indices, kQuadIndices);
+    if (square && fan) {
+      const Placement pixels{{0, 0}, {1, 0}, {0, 1}};
+      const Vec2 low = glm::min(corners[0], corners[2]), high = glm::max(corners[0], corners[2]);
+      AddCover(pixels, {low.x, high.x}, {low.y, high.y});
+    }
+  }
   for (Vertex vertex : vertices) {
     vertex.position = placement(vertex.position.x, vertex.position.y);
     vertex.color.a = static_cast<uint8_t>(vertex.color.a * opacity + 0.5f);
@@ -123,9 +200,151 @@ void DrawList::AddTriangles(const TexturePtr& texture, const Mat4& matrix,
 }
 
 void DrawList::Fill(Color color) {
+  const Pixel pixel = Pixel::From(color.WithAlpha(color.a * Opacity()));
+  const bool whole = m_blend == Blend::Alpha && Clip() == Rect::FromCorners(Vec2(0), m_targetSize);
+  if (whole && (pixel.a == 255 || m_indices.empty())) {
+    // The picture starts in the colour that the fill leaves, and is not shaded a second time.
+    const float alpha = pixel.a / 255.0f;
+    const Color over = color.WithAlpha(1) * alpha, under = m_background * m_background.a;
+    const Color sum = over + under * (1 - alpha);
+    const float sumAlpha = alpha + m_background.a * (1 - alpha);
+    m_background = sumAlpha > 0 ? (sum * (1 / sumAlpha)).WithAlpha(sumAlpha) : kClear;
+    if (pixel.a == 255) {
+      m_vertices.clear();
+      m_indices.clear();
+      m_batches.clear();
+      m_covers.clear();
+      m_shows.clear();
+    }
+    return;
+  }
   const Placement pixels{{0, 0}, {1, 0}, {0, 1}};
-  AddCell(nullptr, pixels, {0, m_targetSize.x}, {0, m_targetSize.y},
-          Pixel::From(color.WithAlpha(color.a * Opacity())));
+  AddCell(nullptr, pixels, {0, m_targetSize.x}, {0, m_targetSize.y}, pixel);
+}
+
+void DrawList::DropHidden() {
+  const Rect picture = Rect::FromCorners(Vec2(0), m_targetSize);
+  const float grid = m_density, margin = 1 / grid;
+  constexpr float kFar = 1e30f;
+  // Scissors cut at whole device pixels: a piece grows out to them, and a cover shrinks in.
+  const auto out = [&](const Rect& rect) {
+    return Rect::FromCorners(glm::floor(rect.Min() * grid) / grid,
+                             glm::ceil(rect.Max() * grid) / grid);
+  };
+  // Rasterisers round corners and clips in their own ways, and a margin of one device pixel leaves
+  // room for any of them. Beyond the picture's own edges nothing is shaded.
+  std::vector<Rect> covers;
+  for (const Cover& cover : m_covers) {
+    const Vec2 min = cover.rect.Min(), max = cover.rect.Max();
+    const Vec2 low = glm::ceil((min + margin) * grid) / grid;
+    const Vec2 high = glm::floor((max - margin) * grid) / grid;
+    covers.push_back(Rect::FromCorners(
+        {min.x <= 0 ? -kFar : low.x, min.y <= 0 ? -kFar : low.y},
+        {max.x >= picture.width ? kFar : high.x, max.y >= picture.height ? kFar : high.y}));
+  }
+  const auto holds = [](const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && inner.Max().x <= outer.Max().x &&
+           inner.Max().y <= outer.Max().y;
+  };
+  const auto overlaps = [](const Rect& a, const Rect& b) {
+    return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+  };
+  // What is left of each piece once the cover is taken out: up to four bands around it.
+  const auto subtract = [&](std::vector<Rect>& pieces, const Rect& cover) {
+    std::vector<Rect> left;
+    for (const Rect& piece : pieces) {
+      if (!overlaps(piece, cover)) {
+        left.push_back(piece);
+        continue;
+      }
+      const float bottom = std::max(piece.y, cover.y), top = std::min(piece.Max().y, cover.Max().y);
+      const auto add = [&](Vec2 min, Vec2 max) {
+        if (max.x > min.x && max.y > min.y) left.push_back(Rect::FromCorners(min, max));
+      };
+      add(piece.Min(), {piece.Max().x, bottom});
+      add({piece.x, top}, piece.Max());
+      add({piece.x, bottom}, {cover.x, top});
+      add({cover.Max().x, bottom}, {piece.Max().x, top});
+    }
+    pieces = std::move(left);
+  };
+  const auto area = [](const std::vector<Rect>& rects) {
+    double sum = 0;
+    for (const Rect& rect : rects) sum += double(rect.width) * rect.height;
+    return sum;
+  };
+
+  // Triangles in a row that keep the same pieces share their draws.
+  std::vector<Batch> batches;
+  m_kept.clear();
+  std::vector<Rect> pieces, pending;
+  std::vector<int> group;
+  const auto flush = [&](const Batch& batch) {
+    if (group.empty()) return;
+    const auto emit = [&](const Rect& clip) {
+      if (clip.IsEmpty()) return;
+      if (!batches.empty() && batches.back().texture == batch.texture &&
+          batches.back().blend == batch.blend && batches.back().clip == clip) {
+        batches.back().indexCount += group.size();
+      } else {
+        batches.push_back({batch.texture, batch.blend, clip, static_cast<int>(m_kept.size()),
+                           static_cast<int>(group.size())});
+      }
+      m_kept.insert(m_kept.end(), group.begin(), group.end());
+    };
+    if (pending.empty()) emit(batch.clip);
+    for (const Rect& piece : pending) emit(piece.Intersection(batch.clip));
+    group.clear();
+  };
+
+  size_t shows = 0;
+  for (const Batch& batch : m_batches) {
+    const Rect reach = Rect::FromCorners(batch.clip.Min() - margin, batch.clip.Max() + margin)
+                           .Intersection(picture);
+    for (int i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
+      const Vertex &a = m_vertices[m_indices[i]], &b = m_vertices[m_indices[i + 1]],
+                   &c = m_vertices[m_indices[i + 2]];
+      Rect box = Rect::FromCorners(glm::min(a.position, glm::min(b.position, c.position)),
+                                   glm::max(a.position, glm::max(b.position, c.position)))
+                     .Intersection(reach);
+      while (shows + 1 < m_shows.size() && m_shows[shows + 1].firstIndex <= size_t(i)) ++shows;
+      const bool trimmed = shows < m_shows.size() && m_shows[shows].firstIndex <= size_t(i) &&
+                           size_t(i) < m_shows[shows].firstIndex + 6;
+      if (trimmed) box = box.Intersection(m_shows[shows].rect);
+
+      bool hidden = box.width < 0 || box.height < 0 || (a.color.a | b.color.a | c.color.a) == 0;
+      for (size_t k = 0; k < covers.size() && !hidden; ++k) {
+        hidden = m_covers[k].firstIndex > size_t(i) && holds(covers[k], box);
+      }
+      if (hidden) continue;
+
+      pieces.clear();
+      if (box.width * box.height * kSplitShare >= picture.width * picture.height) {
+        const Rect whole = out(box);
+        pieces.push_back(whole);
+        bool cut = trimmed;
+        for (size_t k = 0; k < covers.size() && pieces.size() <= kMaxPieces; ++k) {
+          if (m_covers[k].firstIndex <= size_t(i) || !overlaps(whole, covers[k])) continue;
+          subtract(pieces, covers[k]);
+          cut = true;
+        }
+        if (pieces.empty()) continue;
+        const double saved = 1 - area(pieces) / (double(whole.width) * whole.height);
+        if (!cut || pieces.size() > kMaxPieces || (!trimmed && saved < 0.1)) {
+          pieces.clear();
+          if (trimmed) pieces.push_back(whole);
+        }
+      }
+      if (pieces != pending) flush(batch);
+      pending = pieces;
+      group.insert(group.end(), m_indices.begin() + i, m_indices.begin() + i + 3);
+    }
+    flush(batch);
+  }
+  m_indices.swap(m_kept);
+  m_batches = std::move(batches);
+  m_covers.clear();
+  m_shows.clear();
 }
 
 DrawList::Placement DrawList::Place(const Mat4& matrix) const {
@@ -147,11 +366,69 @@ void DrawList::AddCell(const Sprite* sprite, const Placement& placement, Span x,
       sprite ? sprite->Uv({x.fromFraction, y.fromFraction}) : whiteUv.value_or(Vec2());
   const Vec2 to = sprite ? sprite->Uv({x.toFraction, y.toFraction}) : from;
 
+  const float area = m_targetSize.x * m_targetSize.y;
+  const bool opaque = color.a == 255 && m_blend == Blend::Alpha;
+  if (!sprite) {
+    if (opaque) AddCover(placement, {x.from, x.to}, {y.from, y.to});
+  } else if (const PixelRect& core = sprite->core; opaque && core.width > 0) {
+    // Filtering reaches past the opaque texels by a few, at the coarser levels of detail.
+    const Vec2 size(sprite->rect.width, sprite->rect.height);
+    const std::optional<Vec2> across =
+        Within(x, (core.x + kCoreInset) / size.x, (core.x + core.width - kCoreInset) / size.x);
+    const std::optional<Vec2> up = Within(y, 1 - (core.y + core.height - kCoreInset) / size.y,
+                                          1 - (core.y + kCoreInset) / size.y);
+    if (across && up) AddCover(placement, *across, *up);
+  }
+  if (sprite && sprite->content.width > 0) {
+    // Past the texels with alpha, with room for filtering, the cell shows nothing.
+    const PixelRect& content = sprite->content;
+    const Vec2 size(sprite->rect.width, sprite->rect.height);
+    const std::optional<Vec2> across =
+        Within(x, (content.x - kContentMargin) / size.x,
+               (content.x + content.width + kContentMargin) / size.x);
+    const std::optional<Vec2> up =
+        Within(y, 1 - (content.y + content.height + kContentMargin) / size.y,
+               1 - (content.y - kContentMargin) / size.y);
+    const Rect cell = Bounds(placement, {x.from, x.to}, {y.from, y.to});
+    const Rect shows = across && up ? Bounds(placement, *across, *up) : Rect{};
+    if (cell.width * cell.height * kTrimShare >= area &&
+        shows.width * shows.height < cell.width * cell.height * kWorthTrimming) {
+      m_shows.push_back({shows, m_indices.size()});
+    }
+  }
   for (int index : kQuadIndices) m_indices.push_back(m_vertices.size() + index);
   m_vertices.push_back({placement(x.from, y.from), color, from});
   m_vertices.push_back({placement(x.to, y.from), color, {to.x, from.y}});
   m_vertices.push_back({placement(x.to, y.to), color, to});
   m_vertices.push_back({placement(x.from, y.to), color, {from.x, to.y}});
+}
+
+Rect DrawList::Bounds(const Placement& placement, Vec2 across, Vec2 up) {
+  const Vec2 a = placement(across.x, up.x), b = placement(across.y, up.x),
+             c = placement(across.y, up.y), d = placement(across.x, up.y);
+  return Rect::FromCorners(glm::min(glm::min(a, b), glm::min(c, d)),
+                           glm::max(glm::max(a, b), glm::max(c, d)));
+}
+
+std::optional<Vec2> DrawList::Within(const Span& span, float low, float high) {
+  if (span.toFraction == span.fromFraction) return std::nullopt;
+  const float from = std::max(low, std::min(span.fromFraction, span.toFraction));
+  const float to = std::min(high, std::max(span.fromFraction, span.toFraction));
+  if (!(to > from)) return std::nullopt;
+  const auto at = [&](float fraction) {
+    return Lerp(span.from, span.to,
+                (fraction - span.fromFraction) / (span.toFraction - span.fromFraction));
+  };
+  return Vec2(at(from), at(to));
+}
+
+void DrawList::AddCover(const Placement& placement, Vec2 across, Vec2 up) {
+  if (placement.right.y != 0 || placement.up.x != 0) return;
+  const Rect rect = Bounds(placement, across, up).Intersection(Clip());
+  // Small shapes hide little, and each cover costs a look for every triangle before it.
+  if (rect.width * rect.height * kCoverShare >= m_targetSize.x * m_targetSize.y) {
+    m_covers.push_back({rect, m_indices.size()});
+  }
 }
 
 // Makes the last batch cover that many more indices. When a solid shape has joined a textured
