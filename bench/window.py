@@ -70,7 +70,8 @@ class Game:
         self.log = os.path.join(data, "lumo.log")
         self.started = time.monotonic()
         self.process = subprocess.Popen(
-            [lumo, "--offline", "--size", "%dx%d" % size, "--data-dir", data],
+            # The log says, with --verbose, which buttons were pressed.
+            [lumo, "--offline", "--verbose", "--size", "%dx%d" % size, "--data-dir", data],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env={**os.environ, **QUIET})
         self.window = None
 

@@ -23,7 +23,7 @@ namespace {
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 constexpr float kMaxTilesPerAxis = 256;
 // Opaque rectangles smaller than this share of the target are not looked at for what they hide.
-constexpr float kCoverShare = 64;
+constexpr float kCoverShare = 256;
 // Texels inside the edge of a sprite's opaque core, and outside the edge of its content, that
 // filtering may still mix in.
 constexpr float kCoreInset = 4, kContentMargin = 8;
@@ -32,8 +32,10 @@ constexpr float kCoreInset = 4, kContentMargin = 8;
 constexpr float kTrimShare = 32, kWorthTrimming = 0.9f;
 // A triangle this share of the target or more is cut to the parts that later covers leave, in at
 // most this many pieces, when that saves a tenth of it.
-constexpr float kSplitShare = 32;
-constexpr size_t kMaxPieces = 8;
+constexpr float kSplitShare = 128;
+// Only covers of this share of the triangle's box or more take part.
+constexpr float kCoverOfBox = 32;
+constexpr size_t kMaxPieces = 32;
 
 /// How a sprite is laid along one axis of a rectangle.
 struct Axis {
@@ -225,48 +227,80 @@ void DrawList::Fill(Color color) {
 void DrawList::DropHidden() {
   const Rect picture = Rect::FromCorners(Vec2(0), m_targetSize);
   const float grid = m_density, margin = 1 / grid;
-  constexpr float kFar = 1e30f;
   // Scissors cut at whole device pixels: a piece grows out to them, and a cover shrinks in.
   const auto out = [&](const Rect& rect) {
     return Rect::FromCorners(glm::floor(rect.Min() * grid) / grid,
                              glm::ceil(rect.Max() * grid) / grid);
   };
   // Rasterisers round corners and clips in their own ways, and a margin of one device pixel leaves
-  // room for any of them. Beyond the picture's own edges nothing is shaded.
+  // room for any of them. Beyond the picture's own edges, to which boxes are cut, nothing is
+  // shaded.
   std::vector<Rect> covers;
   for (const Cover& cover : m_covers) {
     const Vec2 min = cover.rect.Min(), max = cover.rect.Max();
     const Vec2 low = glm::ceil((min + margin) * grid) / grid;
     const Vec2 high = glm::floor((max - margin) * grid) / grid;
-    covers.push_back(Rect::FromCorners(
-        {min.x <= 0 ? -kFar : low.x, min.y <= 0 ? -kFar : low.y},
-        {max.x >= picture.width ? kFar : high.x, max.y >= picture.height ? kFar : high.y}));
+    covers.push_back(Rect::FromCorners({min.x <= 0 ? -1 : low.x, min.y <= 0 ? -1 : low.y},
+                                       {max.x >= picture.width ? picture.width + 1 : high.x,
+                                        max.y >= picture.height ? picture.height + 1 : high.y}));
   }
   const auto holds = [](const Rect& outer, const Rect& inner) {
     return outer.x <= inner.x && outer.y <= inner.y && inner.Max().x <= outer.Max().x &&
            inner.Max().y <= outer.Max().y;
   };
-  const auto overlaps = [](const Rect& a, const Rect& b) {
-    return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
-  };
-  // What is left of each piece once the cover is taken out: up to four bands around it.
-  const auto subtract = [&](std::vector<Rect>& pieces, const Rect& cover) {
-    std::vector<Rect> left;
-    for (const Rect& piece : pieces) {
-      if (!overlaps(piece, cover)) {
-        left.push_back(piece);
-        continue;
+  // What the covers leave of the box, in bands from the bottom up; a band's pieces join those
+  // of the band below that have the same sides.
+  std::vector<float> edges;
+  std::vector<Vec2> spans;
+  const auto remainder = [&](const Rect& box, const std::vector<Rect>& over,
+                             std::vector<Rect>& pieces) {
+    edges.assign({box.y, box.Max().y});
+    for (const Rect& cover : over) {
+      for (const float y : {cover.y, cover.Max().y}) {
+        if (y > box.y && y < box.Max().y) edges.push_back(y);
       }
-      const float bottom = std::max(piece.y, cover.y), top = std::min(piece.Max().y, cover.Max().y);
-      const auto add = [&](Vec2 min, Vec2 max) {
-        if (max.x > min.x && max.y > min.y) left.push_back(Rect::FromCorners(min, max));
-      };
-      add(piece.Min(), {piece.Max().x, bottom});
-      add({piece.x, top}, piece.Max());
-      add({piece.x, bottom}, {cover.x, top});
-      add({cover.Max().x, bottom}, {piece.Max().x, top});
     }
-    pieces = std::move(left);
+    std::ranges::sort(edges);
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    pieces.clear();
+    size_t below = 0;
+    for (size_t band = 0; band + 1 < edges.size(); ++band) {
+      const float low = edges[band], high = edges[band + 1];
+      spans.assign({{box.x, box.Max().x}});
+      for (const Rect& cover : over) {
+        if (cover.y > low || cover.Max().y < high) continue;
+        std::vector<Vec2> left;
+        for (const Vec2 span : spans) {
+          if (cover.x > span.x) left.push_back({span.x, std::min(span.y, cover.x)});
+          if (cover.Max().x < span.y) left.push_back({std::max(span.x, cover.Max().x), span.y});
+        }
+        spans.clear();
+        for (const Vec2 span : left) {
+          if (span.y > span.x) spans.push_back(span);
+        }
+      }
+      const size_t first = pieces.size();
+      for (const Vec2 span : spans) {
+        const auto joins = [&](const Rect& piece) {
+          return piece.Max().y == low && piece.x == span.x && piece.Max().x == span.y;
+        };
+        const auto found = std::find_if(pieces.begin() + below, pieces.begin() + first, joins);
+        if (found != pieces.begin() + first) {
+          found->height = high - found->y;
+        } else {
+          pieces.push_back(Rect::FromCorners({span.x, low}, {span.y, high}));
+        }
+      }
+      // Pieces that did not grow end here; the next band looks only at those that did, or began.
+      std::vector<Rect> ended, open;
+      for (size_t k = below; k < pieces.size(); ++k) {
+        (pieces[k].Max().y == high ? open : ended).push_back(pieces[k]);
+      }
+      pieces.resize(below);
+      pieces.insert(pieces.end(), ended.begin(), ended.end());
+      below = pieces.size();
+      pieces.insert(pieces.end(), open.begin(), open.end());
+    }
   };
   const auto area = [](const std::vector<Rect>& rects) {
     double sum = 0;
@@ -277,7 +311,7 @@ void DrawList::DropHidden() {
   // Triangles in a row that keep the same pieces share their draws.
   std::vector<Batch> batches;
   m_kept.clear();
-  std::vector<Rect> pieces, pending;
+  std::vector<Rect> pieces, pending, over;
   std::vector<int> group;
   const auto flush = [&](const Batch& batch) {
     if (group.empty()) return;
@@ -320,14 +354,18 @@ void DrawList::DropHidden() {
 
       pieces.clear();
       if (box.width * box.height * kSplitShare >= picture.width * picture.height) {
+        // Covers much smaller than the box would cut it into more pieces than they save.
         const Rect whole = out(box);
-        pieces.push_back(whole);
-        bool cut = trimmed;
-        for (size_t k = 0; k < covers.size() && pieces.size() <= kMaxPieces; ++k) {
-          if (m_covers[k].firstIndex <= size_t(i) || !overlaps(whole, covers[k])) continue;
-          subtract(pieces, covers[k]);
-          cut = true;
+        over.clear();
+        for (size_t k = 0; k < covers.size(); ++k) {
+          const Rect part = covers[k].Intersection(whole);
+          if (m_covers[k].firstIndex > size_t(i) && !part.IsEmpty() &&
+              part.width * part.height * kCoverOfBox >= whole.width * whole.height) {
+            over.push_back(part);
+          }
         }
+        const bool cut = trimmed || !over.empty();
+        remainder(whole, over, pieces);
         if (pieces.empty()) continue;
         const double saved = 1 - area(pieces) / (double(whole.width) * whole.height);
         if (!cut || pieces.size() > kMaxPieces || (!trimmed && saved < 0.1)) {
@@ -371,12 +409,18 @@ void DrawList::AddCell(const Sprite* sprite, const Placement& placement, Span x,
   if (!sprite) {
     if (opaque) AddCover(placement, {x.from, x.to}, {y.from, y.to});
   } else if (const PixelRect& core = sprite->core; opaque && core.width > 0) {
-    // Filtering reaches past the opaque texels by a few, at the coarser levels of detail.
+    // Filtering reaches past the opaque texels by a few, at the coarser levels of detail, except
+    // at the sprite's own edges, which its padding repeats.
     const Vec2 size(sprite->rect.width, sprite->rect.height);
-    const std::optional<Vec2> across =
-        Within(x, (core.x + kCoreInset) / size.x, (core.x + core.width - kCoreInset) / size.x);
-    const std::optional<Vec2> up = Within(y, 1 - (core.y + core.height - kCoreInset) / size.y,
-                                          1 - (core.y + kCoreInset) / size.y);
+    const auto inset = [](float edge, float end) {
+      return edge > 0 && edge < end ? kCoreInset : 0.0f;
+    };
+    const float left = core.x + inset(core.x, size.x);
+    const float right = core.x + core.width - inset(core.x + core.width, size.x);
+    const float top = core.y + inset(core.y, size.y);
+    const float bottom = core.y + core.height - inset(core.y + core.height, size.y);
+    const std::optional<Vec2> across = Within(x, left / size.x, right / size.x);
+    const std::optional<Vec2> up = Within(y, 1 - bottom / size.y, 1 - top / size.y);
     if (across && up) AddCover(placement, *across, *up);
   }
   if (sprite && sprite->content.width > 0) {
