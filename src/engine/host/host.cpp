@@ -132,6 +132,15 @@ const DrawList& Host::BatchScreen() {
 void Host::Draw(Backend& backend) {
   const DrawList& screen = BatchScreen();
   BatchRenderTextures();
+  std::vector<Texture*> shown;
+  const auto collect = [&](const DrawList& list) {
+    for (const DrawList::Batch& batch : list.Batches()) {
+      if (batch.texture) shown.push_back(batch.texture.get());
+    }
+  };
+  collect(screen);
+  for (size_t i = 0; i < m_targetCount; ++i) collect(m_targets[i].list);
+  Texture::LoadTogether(shown);
   // What a texture samples is drawn before it.
   for (size_t i = m_targetCount; i-- > 0;) {
     const Target& target = m_targets[i];
