@@ -23,18 +23,18 @@ namespace {
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 constexpr float kMaxTilesPerAxis = 256;
 // Opaque rectangles smaller than this share of the target are not looked at for what they hide.
-constexpr float kCoverShare = 256;
+constexpr float kCoverShare = 2048;
 // Texels inside the edge of a sprite's opaque core, and outside the edge of its content, that
 // filtering may still mix in.
 constexpr float kCoreInset = 4, kContentMargin = 8;
 // Only a cell of this share of the target or more is trimmed to its content, when that leaves at
 // most this much of it.
-constexpr float kTrimShare = 32, kWorthTrimming = 0.9f;
+constexpr float kTrimShare = 256, kWorthTrimming = 0.9f;
 // A triangle this share of the target or more is cut to the parts that later covers leave, in at
 // most this many pieces, when that saves a tenth of it.
-constexpr float kSplitShare = 128;
+constexpr float kSplitShare = 1024;
 // Only covers of this share of the triangle's box or more take part.
-constexpr float kCoverOfBox = 32;
+constexpr float kCoverOfBox = 128;
 constexpr size_t kMaxPieces = 32;
 
 /// How a sprite is laid along one axis of a rectangle.
