@@ -23,19 +23,23 @@ namespace {
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 constexpr float kMaxTilesPerAxis = 256;
 // Opaque rectangles smaller than this share of the target are not looked at for what they hide.
-constexpr float kCoverShare = 2048;
+constexpr float kCoverShare = 1024;
 // Texels inside the edge of a sprite's opaque core, and outside the edge of its content, that
 // filtering may still mix in.
 constexpr float kCoreInset = 4, kContentMargin = 8;
 // Only a cell of this share of the target or more is trimmed to its content, when that leaves at
 // most this much of it.
-constexpr float kTrimShare = 256, kWorthTrimming = 0.9f;
+constexpr float kTrimShare = 32, kWorthTrimming = 0.9f;
 // A triangle this share of the target or more is cut to the parts that later covers leave, in at
-// most this many pieces, when that saves a tenth of it.
-constexpr float kSplitShare = 1024;
+// most this many pieces.
+constexpr float kSplitShare = 128;
 // Only covers of this share of the triangle's box or more take part.
 constexpr float kCoverOfBox = 128;
 constexpr size_t kMaxPieces = 32;
+// Cutting may add at most this many draws to a list.
+constexpr size_t kMaxExtraDraws = 96;
+// A cut must spare at least this share of the target, and as much again for every eight pieces.
+constexpr float kSavedShare = 64;
 
 /// How a sprite is laid along one axis of a rectangle.
 struct Axis {
@@ -232,14 +236,14 @@ void DrawList::DropHidden() {
     return Rect::FromCorners(glm::floor(rect.Min() * grid) / grid,
                              glm::ceil(rect.Max() * grid) / grid);
   };
-  // Rasterisers round corners and clips in their own ways, and a margin of one device pixel leaves
-  // room for any of them. Beyond the picture's own edges, to which boxes are cut, nothing is
-  // shaded.
+  // A cover surely shades the device pixels whose centres lie inside it by more than the rounding
+  // of any rasteriser. Beyond the picture's own edges, to which boxes are cut, nothing is shaded.
+  constexpr float kRounding = 1 / 16.0f;
   std::vector<Rect> covers;
   for (const Cover& cover : m_covers) {
     const Vec2 min = cover.rect.Min(), max = cover.rect.Max();
-    const Vec2 low = glm::ceil((min + margin) * grid) / grid;
-    const Vec2 high = glm::floor((max - margin) * grid) / grid;
+    const Vec2 low = glm::ceil(min * grid - 0.5f + kRounding) / grid;
+    const Vec2 high = glm::floor(max * grid + 0.5f - kRounding) / grid;
     covers.push_back(Rect::FromCorners({min.x <= 0 ? -1 : low.x, min.y <= 0 ? -1 : low.y},
                                        {max.x >= picture.width ? picture.width + 1 : high.x,
                                         max.y >= picture.height ? picture.height + 1 : high.y}));
@@ -331,7 +335,7 @@ void DrawList::DropHidden() {
     group.clear();
   };
 
-  size_t shows = 0;
+  size_t shows = 0, later = 0, extraDraws = 0;
   for (const Batch& batch : m_batches) {
     const Rect reach = Rect::FromCorners(batch.clip.Min() - margin, batch.clip.Max() + margin)
                            .Intersection(picture);
@@ -346,10 +350,10 @@ void DrawList::DropHidden() {
                            size_t(i) < m_shows[shows].firstIndex + 6;
       if (trimmed) box = box.Intersection(m_shows[shows].rect);
 
+      // Covers are in the order they were added: only those from `later` on come after this.
+      while (later < m_covers.size() && m_covers[later].firstIndex <= size_t(i)) ++later;
       bool hidden = box.width < 0 || box.height < 0 || (a.color.a | b.color.a | c.color.a) == 0;
-      for (size_t k = 0; k < covers.size() && !hidden; ++k) {
-        hidden = m_covers[k].firstIndex > size_t(i) && holds(covers[k], box);
-      }
+      for (size_t k = later; k < covers.size() && !hidden; ++k) hidden = holds(covers[k], box);
       if (hidden) continue;
 
       pieces.clear();
@@ -357,9 +361,9 @@ void DrawList::DropHidden() {
         // Covers much smaller than the box would cut it into more pieces than they save.
         const Rect whole = out(box);
         over.clear();
-        for (size_t k = 0; k < covers.size(); ++k) {
+        for (size_t k = later; k < covers.size(); ++k) {
           const Rect part = covers[k].Intersection(whole);
-          if (m_covers[k].firstIndex > size_t(i) && !part.IsEmpty() &&
+          if (!part.IsEmpty() &&
               part.width * part.height * kCoverOfBox >= whole.width * whole.height) {
             over.push_back(part);
           }
@@ -367,11 +371,17 @@ void DrawList::DropHidden() {
         const bool cut = trimmed || !over.empty();
         remainder(whole, over, pieces);
         if (pieces.empty()) continue;
-        const double saved = 1 - area(pieces) / (double(whole.width) * whole.height);
-        if (!cut || pieces.size() > kMaxPieces || (!trimmed && saved < 0.1)) {
+        // Each piece is a draw of its own, which must be worth what it spares.
+        const double saved = double(whole.width) * whole.height - area(pieces);
+        const double pieceCost = std::max(1.0, pieces.size() / 8.0);
+        const bool worth =
+            saved * kSavedShare >= double(picture.width) * picture.height * pieceCost;
+        if (!cut || pieces.size() > kMaxPieces || (!trimmed && !worth) ||
+            extraDraws + pieces.size() > kMaxExtraDraws) {
           pieces.clear();
           if (trimmed) pieces.push_back(whole);
         }
+        extraDraws += pieces.size();
       }
       if (pieces != pending) flush(batch);
       pending = pieces;

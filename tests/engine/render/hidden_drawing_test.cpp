@@ -69,11 +69,10 @@ TEST(DrawList, LeavesOutWhatIsHiddenAndChangesNoPixel) {
        900 + 3600},
       {"a cover hides only what is drawn before it",
        {sprite(tile, {0, 0, 60, 60}), solid({10, 10, 30, 30}, red)},
-       3600 - 28 * 28 + 900},
+       3600 - 30 * 30 + 900},
       {"a layer that a cover hides in part is cut to the rest",
        {solid(whole, red), solid({0, 40, 120, 40}, blue)},
-       // The cover loses a device pixel's margin inside the picture.
-       120 * 41 + 4800},
+       4800 + 4800},
       {"an opaque fill leaves only the background",
        {solid({5, 5, 50, 50}, red), [](DrawList& list) { list.Fill(blue); }},
        0},
@@ -81,7 +80,7 @@ TEST(DrawList, LeavesOutWhatIsHiddenAndChangesNoPixel) {
        {solid(whole, red), sprite(half, {0, 0, 120, 80})},
        // Rows 16 to 20 of the core are too near its edge to hide; the sprite's clear part, but for
        // a margin of 8 texels, is left out.
-       120 * 49 + 120 * 66},
+       120 * 48 + 120 * 66},
       {"nothing is drawn with no alpha, or out of the clip",
        {solid({0, 0, 60, 60}, kClear),
         [](DrawList& list) {
