@@ -36,10 +36,11 @@ double NotesPerSecond(const LevelDataVXLData& level) {
 
 }  // namespace
 
-CatalogueRun::CatalogueRun()
+CatalogueRun::CatalogueRun(std::optional<glm::ivec2> size)
     : m_song({Tap(LaneKey::Left, 1)},
              {.difficulty = kHard,
               .autoplay = true,
+              .size = size,
               .prepare = [] { TSystem::instance()->lumoUserData->isFirstTimePlay = false; },
               .start = false}) {
   m_ready = m_song.ReachMenu();

@@ -26,7 +26,8 @@ class CatalogueRun {
     double backgroundMs = 0;
   };
 
-  CatalogueRun();
+  /// On a display of that size in pixels, or of the design size.
+  explicit CatalogueRun(std::optional<glm::ivec2> size = {});
 
   /// Whether the menu was reached at launch.
   bool IsReady() const { return m_ready; }
@@ -34,6 +35,8 @@ class CatalogueRun {
   static std::vector<const LevelDataVXLData*> Levels();
   /// The level whose chart has the most notes a second.
   static const LevelDataVXLData& Densest();
+
+  Song& GetSong() { return m_song; }
 
   /// Opens the level from the menu.
   Opening Open(const LevelDataVXLData& level);

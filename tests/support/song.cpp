@@ -45,11 +45,12 @@ std::string ChartText(const std::vector<ChartNote>& notes) {
 Song::Song(std::vector<ChartNote> notes, SongOptions options)
     : m_notes(std::move(notes)), m_frameLength(1.0 / options.fps) {
   WriteAssets(options);
-  m_driver.emplace(
-      DriveOptions{.host = {.dataDir = m_folder / "data", .assetsDir = m_folder / "assets"},
-                   .fps = options.fps,
-                   .adsFill = options.adsFill,
-                   .afterFrame = [this] { CheckFrame(); }});
+  m_driver.emplace(DriveOptions{.host = {.dataDir = m_folder / "data",
+                                         .assetsDir = m_folder / "assets",
+                                         .size = options.size},
+                                .fps = options.fps,
+                                .adsFill = options.adsFill,
+                                .afterFrame = [this] { CheckFrame(); }});
   Record().SetLevelDifficulty(LevelDataVXLCollection::kTutorialLevelId, options.difficulty);
   LevelManager::Instance()->enableAutoPlay = options.autoplay;
   Gameplay::Instance()->sig_onPlayerScoreUpdated.Connect(

@@ -47,6 +47,8 @@ struct SongOptions {
   std::optional<std::string> audio, chart;
   /// Data tables of the test's own, by file name ("skins.csv"), in place of the shipped ones.
   std::map<std::string, std::string> tables;
+  /// The display's size in pixels; the design size when unset.
+  std::optional<glm::ivec2> size;
   /// Changes the launched game, before its first frame.
   std::function<void()> prepare;
   /// False stops once loading has begun.

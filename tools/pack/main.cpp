@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include <stb_rect_pack.h>
 
@@ -54,11 +55,50 @@ std::vector<float> RootNumbers(const std::string& svg, const std::string& attrib
   return {std::istream_iterator<float>(numbers), {}};
 }
 
+/// Where any pixel has alpha.
+PixelRect ContentOf(const Bitmap& bitmap) {
+  Size low(bitmap.width, bitmap.height), high(0);
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      if (bitmap.At(x, y).a == 0) continue;
+      low = glm::min(low, Size(x, y));
+      high = glm::max(high, Size(x + 1, y + 1));
+    }
+  }
+  return high.x > low.x ? PixelRect{low.x, low.y, high.x - low.x, high.y - low.y} : PixelRect{};
+}
+
+/// The largest rectangle of fully opaque pixels, from the heights of opaque runs above each row.
+PixelRect CoreOf(const Bitmap& bitmap) {
+  std::vector<int> heights(bitmap.width + 1, 0);
+  PixelRect best;
+  std::vector<int> rising;
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x)
+      heights[x] = bitmap.At(x, y).a == 255 ? heights[x] + 1 : 0;
+    rising.clear();
+    for (int x = 0; x <= bitmap.width; ++x) {
+      while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+        const int height = heights[rising.back()];
+        rising.pop_back();
+        const int from = rising.empty() ? 0 : rising.back() + 1;
+        if (int64_t(height) * (x - from) > int64_t(best.width) * best.height) {
+          best = {from, y - height + 1, x - from, height};
+        }
+      }
+      rising.push_back(x);
+    }
+  }
+  return best;
+}
+
 Picture LoadPicture(const fs::path& svgFile, const fs::path& pngFile) {
   std::optional<Bitmap> bitmap = Bitmap::Decode(Read(pngFile));
   if (!bitmap) throw std::runtime_error("cannot read " + pngFile.string());
   bitmap->BleedEdges();
   Picture picture{{svgFile.stem()}, std::move(*bitmap)};
+  picture.entry.content = ContentOf(picture.bitmap);
+  picture.entry.core = CoreOf(picture.bitmap);
 
   const std::string svg = Read(svgFile);
   const std::vector<float> pivot = RootNumbers(svg, "data-pivot");

@@ -20,6 +20,8 @@ class HeadlessHost final : public Host {
 
   /// Rasterises the scene as it stands, at the display's size.
   Bitmap Screenshot();
+  /// Draws the scene as it stands through that backend, as a window's frame does.
+  void DrawWith(Backend& backend) { Draw(backend); }
 
  private:
   void MixAudio(double seconds);

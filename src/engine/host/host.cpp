@@ -57,7 +57,14 @@ void OpenData(const HostOptions& options) {
 }
 
 void ResetForScreen(DrawList& list) {
-  list.Reset(Screen::Size(), Screen::DisplaySize().x / Screen::Size().x);
+  list.Reset(Screen::Size(), Screen::DisplaySize().x / Screen::Size().x, kBlack);
+}
+
+/// Whether a batch of the list shades anything with that texture.
+bool Samples(const DrawList& list, const Texture* texture) {
+  return std::ranges::any_of(list.Batches(), [&](const DrawList::Batch& batch) {
+    return batch.texture.get() == texture && batch.indexCount > 0 && !batch.clip.IsEmpty();
+  });
 }
 
 void DrawCameras(DrawList& list, const RenderTexturePtr& target) {
@@ -118,27 +125,76 @@ const DrawList& Host::BatchScreen() {
   ResetForScreen(m_list);
   DrawCameras(m_list, nullptr);
   Faults::Guard("the interface's drawing", [&] { ui::Draw(m_list); });
+  m_list.DropHidden();
   return m_list;
 }
 
 void Host::Draw(Backend& backend) {
-  DrawRenderTextures(backend);
-  backend.Begin(nullptr);
-  backend.Submit(BatchScreen());
+  const DrawList& screen = BatchScreen();
+  BatchRenderTextures();
+  std::vector<Texture*> shown;
+  const auto collect = [&](const DrawList& list) {
+    for (const DrawList::Batch& batch : list.Batches()) {
+      if (batch.texture) shown.push_back(batch.texture.get());
+    }
+  };
+  collect(screen);
+  for (size_t i = 0; i < m_targetCount; ++i) collect(m_targets[i].list);
+  Texture::LoadTogether(shown);
+  // What a texture samples is drawn before it.
+  for (size_t i = m_targetCount; i-- > 0;) {
+    const Target& target = m_targets[i];
+    backend.Begin(target.texture.get(), target.list.Background());
+    backend.Submit(target.list);
+  }
+  backend.Begin(nullptr, screen.Background());
+  backend.Submit(screen);
   backend.Submit(m_overlay);
 }
 
-void Host::DrawRenderTextures(Backend& backend) {
-  std::vector<RenderTexturePtr> drawn;
-  for (const Camera* camera : Camera::All()) {
-    const RenderTexturePtr& target = camera->targetTexture;
-    if (!target || std::ranges::count(drawn, target) > 0) continue;
-    drawn.push_back(target);
-    m_list.Reset(target->GetSize());
-    DrawCameras(m_list, target);
-    backend.Begin(target.get());
-    backend.Submit(m_list);
+void Host::BatchRenderTextures() {
+  const std::vector<Camera*> cameras = Camera::All();
+  std::vector<RenderTexturePtr> textures;
+  for (const Camera* camera : cameras) {
+    const RenderTexturePtr& texture = camera->targetTexture;
+    if (texture && std::ranges::count(textures, texture) == 0) textures.push_back(texture);
   }
+
+  // Each texture is drawn once, after all those whose lists sample it have been batched.
+  m_targetCount = 0;
+  const auto isDrawn = [&](const RenderTexturePtr& texture) {
+    return std::ranges::any_of(std::span(m_targets).first(m_targetCount),
+                               [&](const Target& target) { return target.texture == texture; });
+  };
+  const auto batch = [&](const RenderTexturePtr& texture) {
+    if (m_targets.size() == m_targetCount) m_targets.emplace_back();
+    Target& target = m_targets[m_targetCount++];
+    target.texture = texture;
+    target.list.Reset(texture->GetSize());
+    DrawCameras(target.list, texture);
+    target.list.DropHidden();
+  };
+  for (Camera* camera : cameras) {
+    const bool asked = camera->TakeDrawRequest();
+    if (asked && camera->targetTexture && !isDrawn(camera->targetTexture)) {
+      batch(camera->targetTexture);
+    }
+  }
+  for (bool found = true; found;) {
+    found = false;
+    for (const RenderTexturePtr& texture : textures) {
+      if (isDrawn(texture)) continue;
+      const auto sampled = [&](const DrawList& list) { return Samples(list, texture.get()); };
+      if (sampled(m_list) ||
+          std::ranges::any_of(std::span(m_targets).first(m_targetCount),
+                              [&](const Target& target) { return sampled(target.list); })) {
+        batch(texture);
+        found = true;
+      }
+    }
+  }
+  // Textures no longer drawn are let go.
+  for (size_t i = m_targetCount; i < m_targets.size(); ++i) m_targets[i].texture.reset();
 }
 
 }  // namespace lumo

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/host/host_options.h"
 #include "engine/render/draw_list.h"
@@ -21,7 +22,7 @@ class Host {
   /// Runs the quit hooks and flushes the preferences, once. False if the flush failed.
   bool Quit();
 
-  /// Gathers what the screen shows into a list, without rasterising it.
+  /// Gathers what the screen shows into a list, without rasterising it, less what nothing shows.
   const DrawList& BatchScreen();
 
  protected:
@@ -38,10 +39,20 @@ class Host {
     ~Teardown();
   };
 
-  void DrawRenderTextures(Backend& backend);
+  /// A render texture that this frame draws, and its list.
+  struct Target {
+    RenderTexturePtr texture;
+    DrawList list;
+  };
+
+  /// Batches the render textures that the screen's list samples, those that they sample in turn,
+  /// and those asked for, into m_targets[0, m_targetCount).
+  void BatchRenderTextures();
 
   Teardown m_teardown;
   DrawList m_list, m_overlay;
+  std::vector<Target> m_targets;
+  size_t m_targetCount = 0;
   bool m_hasQuit = false;
 };
 

@@ -21,11 +21,14 @@ constexpr int kMinimisedFrameRate = 20;
 constexpr double kPaceMargin = 0.96;
 
 std::atomic<bool> stopRequested = false;
+// SIGUSR1 asks for the count of frames shown, in the log, for measuring from outside.
+std::atomic<bool> countRequested = false;
 
 }  // namespace
 
 WindowHost::WindowHost(const HostOptions& options) : Host(options) {
   for (int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopRequested = true; });
+  std::signal(SIGUSR1, [](int) { countRequested = true; });
   Application::AttachWindow();
   Random::Seed(std::random_device()());
   m_window = std::make_unique<Window>(options.size, options.safeArea);
@@ -43,6 +46,7 @@ void WindowHost::Run() {
     RunFrame(now - std::exchange(previous, now), shown ? &m_window->GetBackend() : nullptr);
     if (shown) m_window->GetBackend().Present();
     if (Time::RealFrameCount() == 1) Log::Info("The first frame is shown");
+    if (countRequested.exchange(false)) Log::Info("Frames shown: {}", Time::RealFrameCount());
 
     // Changed only now, because the time that this frame covered passed in the old state.
     Application::SetPaused(PauseReason::Background, !shown);

@@ -22,7 +22,15 @@ AtlasIndex AtlasIndex::Parse(const std::string& text) {
       in >> entry.rect.x >> entry.rect.y >> entry.rect.width >> entry.rect.height;
       in >> entry.pivot.x >> entry.pivot.y;
       in >> entry.border.left >> entry.border.top >> entry.border.right >> entry.border.bottom;
-      if (in && entry.page < index.pages.size()) index.entries.push_back(std::move(entry));
+      if (!in || entry.page >= index.pages.size()) continue;
+      // The content and the opaque core may be missing: then the sprite is not trimmed.
+      PixelRect content, core;
+      if (in >> content.x >> content.y >> content.width >> content.height >> core.x >> core.y >>
+          core.width >> core.height) {
+        entry.content = content;
+        entry.core = core;
+      }
+      index.entries.push_back(std::move(entry));
     }
   }
   return index;
@@ -34,10 +42,11 @@ std::string AtlasIndex::ToText() const {
     ((out << kind) << ... << fields) << '\n';
   };
   for (const Page& page : pages) line("page ", page.size.x, ' ', page.size.y, ' ', page.hasWhite);
-  for (const auto& [name, page, rect, pivot, border] : entries) {
+  for (const auto& [name, page, rect, pivot, border, content, core] : entries) {
     line("sprite ", std::quoted(name), ' ', page, ' ', rect.x, ' ', rect.y, ' ', rect.width, ' ',
          rect.height, ' ', pivot.x, ' ', pivot.y, ' ', border.left, ' ', border.top, ' ',
-         border.right, ' ', border.bottom);
+         border.right, ' ', border.bottom, ' ', content.x, ' ', content.y, ' ', content.width, ' ',
+         content.height, ' ', core.x, ' ', core.y, ' ', core.width, ' ', core.height);
   }
   return out.str();
 }

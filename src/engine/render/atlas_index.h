@@ -26,6 +26,9 @@ struct AtlasIndex {
     PixelRect rect;
     Vec2 pivot{0.5f};
     Border border;
+    /// Within the rectangle, from its top left: where any pixel has alpha, and the largest
+    /// rectangle whose pixels are all opaque. Empty when unknown.
+    PixelRect content, core;
   };
 
   std::vector<Page> pages;

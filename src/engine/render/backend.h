@@ -9,8 +9,9 @@ class Backend {
  public:
   virtual ~Backend() = default;
 
-  /// Starts a picture: in `target`, cleared to nothing, or with null on the display, in black.
-  virtual void Begin(RenderTexture* target) = 0;
+  /// Starts a picture, in `target` or with null on the display, cleared to `background`. A render
+  /// texture keeps its colours premultiplied; the display is opaque, over black.
+  virtual void Begin(RenderTexture* target, Color background) = 0;
   /// Draws over the picture, with the list's target size stretched to fill it.
   virtual void Submit(const DrawList& list) = 0;
 
@@ -21,6 +22,11 @@ class Backend {
     const Size min = glm::clamp(Size(glm::round(clip.Min() * scale)), Size(0), picture);
     const Size max = glm::clamp(Size(glm::round(clip.Max() * scale)), min, picture);
     return {min.x, picture.y - max.y, max.x - min.x, max.y - min.y};
+  }
+  /// What a picture is cleared to, premultiplied.
+  static Pixel ClearPixel(RenderTexture* target, Color background) {
+    const Color premultiplied = (background * background.a).WithAlpha(background.a);
+    return Pixel::From(target ? premultiplied : premultiplied.WithAlpha(1));
   }
   /// A list's point in the same pixels, from the top left.
   static Vec2 ToPixels(const DrawList& list, Vec2 point, Size picture) {

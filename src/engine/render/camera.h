@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/object/component.h"
@@ -27,7 +28,8 @@ class Camera : public Component {
   float depth = 0;
   uint32_t layerMask = ~0u;
   std::optional<Color> clearColor;
-  /// Null draws to the screen.
+  /// Null draws to the screen. A texture is drawn only on a frame where something that is drawn
+  /// samples it, or after RequestDraw.
   RenderTexturePtr targetTexture;
 
   /// The enabled camera tagged kMainTag, else the lowest that draws to the screen, else null.
@@ -48,6 +50,10 @@ class Camera : public Component {
 
   /// Adds what the camera sees. Nothing is cut off by distance, in front or behind.
   void Draw(DrawList& list) const;
+  /// Has the target texture drawn on the next frame that is drawn, whether or not it is shown.
+  void RequestDraw() { m_drawRequested = true; }
+  /// Whether a draw was requested, and forgets it.
+  bool TakeDrawRequest() { return std::exchange(m_drawRequested, false); }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -56,6 +62,7 @@ class Camera : public Component {
   Mat4 WorldToScreen() const;
 
   ActiveList<Camera>::Place m_place = ActiveList<Camera>::kNowhere;
+  bool m_drawRequested = false;
 };
 
 }  // namespace lumo

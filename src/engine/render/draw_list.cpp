@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <tuple>
+
 namespace lumo {
 
 /// The map from a local plane to the target's pixels.
@@ -20,6 +22,24 @@ namespace {
 
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 constexpr float kMaxTilesPerAxis = 256;
+// Opaque rectangles smaller than this share of the target are not looked at for what they hide.
+constexpr float kCoverShare = 1024;
+// Texels inside the edge of a sprite's opaque core, and outside the edge of its content, that
+// filtering may still mix in.
+constexpr float kCoreInset = 4, kContentMargin = 8;
+// Only a cell of this share of the target or more is trimmed to its content, when that leaves at
+// most this much of it.
+constexpr float kTrimShare = 32, kWorthTrimming = 0.9f;
+// A triangle this share of the target or more is cut to the parts that later covers leave, in at
+// most this many pieces.
+constexpr float kSplitShare = 128;
+// Only covers of this share of the triangle's box or more take part.
+constexpr float kCoverOfBox = 128;
+constexpr size_t kMaxPieces = 32;
+// Cutting may add at most this many draws to a list.
+constexpr size_t kMaxExtraDraws = 96;
+// A cut must spare at least this share of the target, and as much again for every eight pieces.
+constexpr float kSavedShare = 64;
 
 /// How a sprite is laid along one axis of a rectangle.
 struct Axis {
@@ -55,12 +75,57 @@ struct Axis {
   }
 };
 
+/// The area of the triangle once cut to the rectangle.
+double ClippedArea(std::array<Vec2, 3> corners, const Rect& clip) {
+  std::vector<glm::dvec2> polygon(corners.begin(), corners.end()), cut;
+  const glm::dvec2 min = clip.Min(), max = clip.Max();
+  // Each side of the rectangle: an axis, its bound, and whether the inside is below it.
+  const std::array<std::tuple<int, double, bool>, 4> sides{
+      {{0, min.x, false}, {0, max.x, true}, {1, min.y, false}, {1, max.y, true}}};
+  for (const auto& [axis, bound, below] : sides) {
+    const auto inside = [&](glm::dvec2 p) { return below ? p[axis] <= bound : p[axis] >= bound; };
+    cut.clear();
+    for (size_t i = 0; i < polygon.size(); ++i) {
+      const glm::dvec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+      if (inside(from)) cut.push_back(from);
+      if (inside(from) != inside(to)) {
+        cut.push_back(from + (to - from) * ((bound - from[axis]) / (to[axis] - from[axis])));
+      }
+    }
+    polygon.swap(cut);
+    if (polygon.empty()) return 0;
+  }
+  double twice = 0;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const glm::dvec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+    twice += a.x * b.y - a.y * b.x;
+  }
+  return std::abs(twice) / 2;
+}
+
 }  // namespace
 
-void DrawList::Reset(Vec2 targetSize, float density) {
+double DrawList::ShadedArea() const {
+  double area = 0;
+  for (const Batch& batch : m_batches) {
+    const Rect clip = batch.clip.Intersection(Rect::FromCorners(Vec2(0), m_targetSize));
+    if (clip.IsEmpty()) continue;
+    for (int i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
+      area += ClippedArea({m_vertices[m_indices[i]].position, m_vertices[m_indices[i + 1]].position,
+                           m_vertices[m_indices[i + 2]].position},
+                          clip);
+    }
+  }
+  return area;
+}
+
+void DrawList::Reset(Vec2 targetSize, float density, Color background) {
+  m_background = background;
   m_vertices.clear();
   m_indices.clear();
   m_batches.clear();
+  m_covers.clear();
+  m_shows.clear();
   m_clips.assign(1, Rect::FromCorners(Vec2(0), targetSize));
   m_opacities.assign(1, 1.0f);
   m_view = Mat4(1);
@@ -113,6 +178,24 @@ void DrawList::AddTriangles(const TexturePtr& texture, const Mat4& matrix,
   const std::optional<Vec2> whiteUv = Extend(texture, indices.size());
   const Placement placement = Place(matrix);
   const int base = m_vertices.size();
+  // A solid, opaque rectangle, as a gradient's band is, hides what is under it.
+  if (!texture && vertices.size() == 4 && indices.size() == 6 && opacity >= 1 &&
+      m_blend == Blend::Alpha &&
+      std::ranges::all_of(vertices, [](const Vertex& v) { return v.color.a == 255; })) {
+    std::array<Vec2, 4> corners;
+    for (size_t i = 0; i < 4; ++i)
+      corners[i] = placement(vertices[i].position.x, vertices[i].position.y);
+    const bool square = (corners[0].x == corners[1].x && corners[1].y == corners[2].y &&
+                         corners[2].x == corners[3].x && corners[3].y == corners[0].y) ||
+                        (corners[0].y == corners[1].y && corners[1].x == corners[2].x &&
+                         corners[2].y == corners[3].y && corners[3].x == corners[0].x);
+    const bool fan = std::ranges::equal(indices, kQuadIndices);
+    if (square && fan) {
+      const Placement pixels{{0, 0}, {1, 0}, {0, 1}};
+      const Vec2 low = glm::min(corners[0], corners[2]), high = glm::max(corners[0], corners[2]);
+      AddCover(pixels, {low.x, high.x}, {low.y, high.y});
+    }
+  }
   for (Vertex vertex : vertices) {
     vertex.position = placement(vertex.position.x, vertex.position.y);
     vertex.color.a = static_cast<uint8_t>(vertex.color.a * opacity + 0.5f);
@@ -123,9 +206,193 @@ void DrawList::AddTriangles(const TexturePtr& texture, const Mat4& matrix,
 }
 
 void DrawList::Fill(Color color) {
+  const Pixel pixel = Pixel::From(color.WithAlpha(color.a * Opacity()));
+  const bool whole = m_blend == Blend::Alpha && Clip() == Rect::FromCorners(Vec2(0), m_targetSize);
+  if (whole && (pixel.a == 255 || m_indices.empty())) {
+    // The picture starts in the colour that the fill leaves, and is not shaded a second time.
+    const float alpha = pixel.a / 255.0f;
+    const Color over = color.WithAlpha(1) * alpha, under = m_background * m_background.a;
+    const Color sum = over + under * (1 - alpha);
+    const float sumAlpha = alpha + m_background.a * (1 - alpha);
+    m_background = sumAlpha > 0 ? (sum * (1 / sumAlpha)).WithAlpha(sumAlpha) : kClear;
+    if (pixel.a == 255) {
+      m_vertices.clear();
+      m_indices.clear();
+      m_batches.clear();
+      m_covers.clear();
+      m_shows.clear();
+    }
+    return;
+  }
   const Placement pixels{{0, 0}, {1, 0}, {0, 1}};
-  AddCell(nullptr, pixels, {0, m_targetSize.x}, {0, m_targetSize.y},
-          Pixel::From(color.WithAlpha(color.a * Opacity())));
+  AddCell(nullptr, pixels, {0, m_targetSize.x}, {0, m_targetSize.y}, pixel);
+}
+
+void DrawList::DropHidden() {
+  const Rect picture = Rect::FromCorners(Vec2(0), m_targetSize);
+  const float grid = m_density, margin = 1 / grid;
+  // Scissors cut at whole device pixels: a piece grows out to them, and a cover shrinks in.
+  const auto out = [&](const Rect& rect) {
+    return Rect::FromCorners(glm::floor(rect.Min() * grid) / grid,
+                             glm::ceil(rect.Max() * grid) / grid);
+  };
+  // A cover surely shades the device pixels whose centres lie inside it by more than the rounding
+  // of any rasteriser. Beyond the picture's own edges, to which boxes are cut, nothing is shaded.
+  constexpr float kRounding = 1 / 16.0f;
+  std::vector<Rect> covers;
+  for (const Cover& cover : m_covers) {
+    const Vec2 min = cover.rect.Min(), max = cover.rect.Max();
+    const Vec2 low = glm::ceil(min * grid - 0.5f + kRounding) / grid;
+    const Vec2 high = glm::floor(max * grid + 0.5f - kRounding) / grid;
+    covers.push_back(Rect::FromCorners({min.x <= 0 ? -1 : low.x, min.y <= 0 ? -1 : low.y},
+                                       {max.x >= picture.width ? picture.width + 1 : high.x,
+                                        max.y >= picture.height ? picture.height + 1 : high.y}));
+  }
+  const auto holds = [](const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && inner.Max().x <= outer.Max().x &&
+           inner.Max().y <= outer.Max().y;
+  };
+  // What the covers leave of the box, in bands from the bottom up; a band's pieces join those
+  // of the band below that have the same sides.
+  std::vector<float> edges;
+  std::vector<Vec2> spans;
+  const auto remainder = [&](const Rect& box, const std::vector<Rect>& over,
+                             std::vector<Rect>& pieces) {
+    edges.assign({box.y, box.Max().y});
+    for (const Rect& cover : over) {
+      for (const float y : {cover.y, cover.Max().y}) {
+        if (y > box.y && y < box.Max().y) edges.push_back(y);
+      }
+    }
+    std::ranges::sort(edges);
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    pieces.clear();
+    size_t below = 0;
+    for (size_t band = 0; band + 1 < edges.size(); ++band) {
+      const float low = edges[band], high = edges[band + 1];
+      spans.assign({{box.x, box.Max().x}});
+      for (const Rect& cover : over) {
+        if (cover.y > low || cover.Max().y < high) continue;
+        std::vector<Vec2> left;
+        for (const Vec2 span : spans) {
+          if (cover.x > span.x) left.push_back({span.x, std::min(span.y, cover.x)});
+          if (cover.Max().x < span.y) left.push_back({std::max(span.x, cover.Max().x), span.y});
+        }
+        spans.clear();
+        for (const Vec2 span : left) {
+          if (span.y > span.x) spans.push_back(span);
+        }
+      }
+      const size_t first = pieces.size();
+      for (const Vec2 span : spans) {
+        const auto joins = [&](const Rect& piece) {
+          return piece.Max().y == low && piece.x == span.x && piece.Max().x == span.y;
+        };
+        const auto found = std::find_if(pieces.begin() + below, pieces.begin() + first, joins);
+        if (found != pieces.begin() + first) {
+          found->height = high - found->y;
+        } else {
+          pieces.push_back(Rect::FromCorners({span.x, low}, {span.y, high}));
+        }
+      }
+      // Pieces that did not grow end here; the next band looks only at those that did, or began.
+      std::vector<Rect> ended, open;
+      for (size_t k = below; k < pieces.size(); ++k) {
+        (pieces[k].Max().y == high ? open : ended).push_back(pieces[k]);
+      }
+      pieces.resize(below);
+      pieces.insert(pieces.end(), ended.begin(), ended.end());
+      below = pieces.size();
+      pieces.insert(pieces.end(), open.begin(), open.end());
+    }
+  };
+  const auto area = [](const std::vector<Rect>& rects) {
+    double sum = 0;
+    for (const Rect& rect : rects) sum += double(rect.width) * rect.height;
+    return sum;
+  };
+
+  // Triangles in a row that keep the same pieces share their draws.
+  std::vector<Batch> batches;
+  m_kept.clear();
+  std::vector<Rect> pieces, pending, over;
+  std::vector<int> group;
+  const auto flush = [&](const Batch& batch) {
+    if (group.empty()) return;
+    const auto emit = [&](const Rect& clip) {
+      if (clip.IsEmpty()) return;
+      if (!batches.empty() && batches.back().texture == batch.texture &&
+          batches.back().blend == batch.blend && batches.back().clip == clip) {
+        batches.back().indexCount += group.size();
+      } else {
+        batches.push_back({batch.texture, batch.blend, clip, static_cast<int>(m_kept.size()),
+                           static_cast<int>(group.size())});
+      }
+      m_kept.insert(m_kept.end(), group.begin(), group.end());
+    };
+    if (pending.empty()) emit(batch.clip);
+    for (const Rect& piece : pending) emit(piece.Intersection(batch.clip));
+    group.clear();
+  };
+
+  size_t shows = 0, later = 0, extraDraws = 0;
+  for (const Batch& batch : m_batches) {
+    const Rect reach = Rect::FromCorners(batch.clip.Min() - margin, batch.clip.Max() + margin)
+                           .Intersection(picture);
+    for (int i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
+      const Vertex &a = m_vertices[m_indices[i]], &b = m_vertices[m_indices[i + 1]],
+                   &c = m_vertices[m_indices[i + 2]];
+      Rect box = Rect::FromCorners(glm::min(a.position, glm::min(b.position, c.position)),
+                                   glm::max(a.position, glm::max(b.position, c.position)))
+                     .Intersection(reach);
+      while (shows + 1 < m_shows.size() && m_shows[shows + 1].firstIndex <= size_t(i)) ++shows;
+      const bool trimmed = shows < m_shows.size() && m_shows[shows].firstIndex <= size_t(i) &&
+                           size_t(i) < m_shows[shows].firstIndex + 6;
+      if (trimmed) box = box.Intersection(m_shows[shows].rect);
+
+      // Covers are in the order they were added: only those from `later` on come after this.
+      while (later < m_covers.size() && m_covers[later].firstIndex <= size_t(i)) ++later;
+      bool hidden = box.width < 0 || box.height < 0 || (a.color.a | b.color.a | c.color.a) == 0;
+      for (size_t k = later; k < covers.size() && !hidden; ++k) hidden = holds(covers[k], box);
+      if (hidden) continue;
+
+      pieces.clear();
+      if (box.width * box.height * kSplitShare >= picture.width * picture.height) {
+        // Covers much smaller than the box would cut it into more pieces than they save.
+        const Rect whole = out(box);
+        over.clear();
+        for (size_t k = later; k < covers.size(); ++k) {
+          const Rect part = covers[k].Intersection(whole);
+          if (!part.IsEmpty() &&
+              part.width * part.height * kCoverOfBox >= whole.width * whole.height) {
+            over.push_back(part);
+          }
+        }
+        const bool cut = trimmed || !over.empty();
+        remainder(whole, over, pieces);
+        if (pieces.empty()) continue;
+        // Each piece is a draw of its own, which must be worth what it spares.
+        const double saved = double(whole.width) * whole.height - area(pieces);
+        const double pieceCost = std::max(1.0, pieces.size() / 8.0);
+        const bool worth =
+            saved * kSavedShare >= double(picture.width) * picture.height * pieceCost;
+        if (!cut || pieces.size() > kMaxPieces || (!trimmed && !worth) ||
+            extraDraws + pieces.size() > kMaxExtraDraws) {
+          pieces.clear();
+          if (trimmed) pieces.push_back(whole);
+        }
+        extraDraws += pieces.size();
+      }
+      if (pieces != pending) flush(batch);
+      pending = pieces;
+      group.insert(group.end(), m_indices.begin() + i, m_indices.begin() + i + 3);
+    }
+    flush(batch);
+  }
+  m_indices.swap(m_kept);
+  m_batches = std::move(batches);
+  m_covers.clear();
+  m_shows.clear();
 }
 
 DrawList::Placement DrawList::Place(const Mat4& matrix) const {
@@ -147,11 +414,75 @@ void DrawList::AddCell(const Sprite* sprite, const Placement& placement, Span x,
       sprite ? sprite->Uv({x.fromFraction, y.fromFraction}) : whiteUv.value_or(Vec2());
   const Vec2 to = sprite ? sprite->Uv({x.toFraction, y.toFraction}) : from;
 
+  const float area = m_targetSize.x * m_targetSize.y;
+  const bool opaque = color.a == 255 && m_blend == Blend::Alpha;
+  if (!sprite) {
+    if (opaque) AddCover(placement, {x.from, x.to}, {y.from, y.to});
+  } else if (const PixelRect& core = sprite->core; opaque && core.width > 0) {
+    // Filtering reaches past the opaque texels by a few, at the coarser levels of detail, except
+    // at the sprite's own edges, which its padding repeats.
+    const Vec2 size(sprite->rect.width, sprite->rect.height);
+    const auto inset = [](float edge, float end) {
+      return edge > 0 && edge < end ? kCoreInset : 0.0f;
+    };
+    const float left = core.x + inset(core.x, size.x);
+    const float right = core.x + core.width - inset(core.x + core.width, size.x);
+    const float top = core.y + inset(core.y, size.y);
+    const float bottom = core.y + core.height - inset(core.y + core.height, size.y);
+    const std::optional<Vec2> across = Within(x, left / size.x, right / size.x);
+    const std::optional<Vec2> up = Within(y, 1 - bottom / size.y, 1 - top / size.y);
+    if (across && up) AddCover(placement, *across, *up);
+  }
+  if (sprite && sprite->content.width > 0) {
+    // Past the texels with alpha, with room for filtering, the cell shows nothing.
+    const PixelRect& content = sprite->content;
+    const Vec2 size(sprite->rect.width, sprite->rect.height);
+    const std::optional<Vec2> across =
+        Within(x, (content.x - kContentMargin) / size.x,
+               (content.x + content.width + kContentMargin) / size.x);
+    const std::optional<Vec2> up =
+        Within(y, 1 - (content.y + content.height + kContentMargin) / size.y,
+               1 - (content.y - kContentMargin) / size.y);
+    const Rect cell = Bounds(placement, {x.from, x.to}, {y.from, y.to});
+    const Rect shows = across && up ? Bounds(placement, *across, *up) : Rect{};
+    if (cell.width * cell.height * kTrimShare >= area &&
+        shows.width * shows.height < cell.width * cell.height * kWorthTrimming) {
+      m_shows.push_back({shows, m_indices.size()});
+    }
+  }
   for (int index : kQuadIndices) m_indices.push_back(m_vertices.size() + index);
   m_vertices.push_back({placement(x.from, y.from), color, from});
   m_vertices.push_back({placement(x.to, y.from), color, {to.x, from.y}});
   m_vertices.push_back({placement(x.to, y.to), color, to});
   m_vertices.push_back({placement(x.from, y.to), color, {from.x, to.y}});
+}
+
+Rect DrawList::Bounds(const Placement& placement, Vec2 across, Vec2 up) {
+  const Vec2 a = placement(across.x, up.x), b = placement(across.y, up.x),
+             c = placement(across.y, up.y), d = placement(across.x, up.y);
+  return Rect::FromCorners(glm::min(glm::min(a, b), glm::min(c, d)),
+                           glm::max(glm::max(a, b), glm::max(c, d)));
+}
+
+std::optional<Vec2> DrawList::Within(const Span& span, float low, float high) {
+  if (span.toFraction == span.fromFraction) return std::nullopt;
+  const float from = std::max(low, std::min(span.fromFraction, span.toFraction));
+  const float to = std::min(high, std::max(span.fromFraction, span.toFraction));
+  if (!(to > from)) return std::nullopt;
+  const auto at = [&](float fraction) {
+    return Lerp(span.from, span.to,
+                (fraction - span.fromFraction) / (span.toFraction - span.fromFraction));
+  };
+  return Vec2(at(from), at(to));
+}
+
+void DrawList::AddCover(const Placement& placement, Vec2 across, Vec2 up) {
+  if (placement.right.y != 0 || placement.up.x != 0) return;
+  const Rect rect = Bounds(placement, across, up).Intersection(Clip());
+  // Small shapes hide little, and each cover costs a look for every triangle before it.
+  if (rect.width * rect.height * kCoverShare >= m_targetSize.x * m_targetSize.y) {
+    m_covers.push_back({rect, m_indices.size()});
+  }
 }
 
 // Makes the last batch cover that many more indices. When a solid shape has joined a textured

@@ -39,9 +39,12 @@ class DrawList {
     int firstIndex = 0, indexCount = 0;
   };
 
-  /// Empties the list, keeping its memory. `density` is the device's pixels to one of the target's.
-  void Reset(Vec2 targetSize, float density = 1);
+  /// Empties the list, keeping its memory. `density` is the device's pixels to one of the target's;
+  /// the picture starts as `background`.
+  void Reset(Vec2 targetSize, float density = 1, Color background = kClear);
   Vec2 TargetSize() const { return m_targetSize; }
+  /// The colour that the picture is cleared to before the triangles are drawn.
+  Color Background() const { return m_background; }
 
   const Mat4& View() const { return m_view; }
   void SetView(const Mat4& worldToPixels) { m_view = worldToPixels; }
@@ -65,16 +68,25 @@ class DrawList {
   void AddQuad(const TexturePtr& texture, const Mat4& matrix, const std::array<Vertex, 4>& corners);
   void AddTriangles(const TexturePtr& texture, const Mat4& matrix, std::span<const Vertex> vertices,
                     std::span<const int> indices);
-  /// Covers the whole target, whatever the view.
+  /// Covers the whole target, whatever the view. Where the clip is the whole target, an opaque
+  /// fill drops what it covers, and a fill of a list still empty only changes its background.
   void Fill(Color color);
 
   /// The device's pixels to one of the target's.
   float Density() const { return m_density; }
 
+  /// Leaves out the triangles that nothing shows: those that a later opaque rectangle covers whole,
+  /// those wholly outside their clip, and those with no alpha at any corner. Call it once the list
+  /// is complete; the picture it draws is the same.
+  void DropHidden();
+
   const std::vector<Vertex>& Vertices() const { return m_vertices; }
   const std::vector<int>& Indices() const { return m_indices; }
   const std::vector<Batch>& Batches() const { return m_batches; }
   int DrawCalls() const { return static_cast<int>(m_batches.size()); }
+  /// The summed area of the triangles, each cut to its batch's clip, in the target's pixels: what a
+  /// rasteriser shades, counting overdraw.
+  double ShadedArea() const;
 
  private:
   struct Placement;
@@ -83,9 +95,30 @@ class DrawList {
   Placement Place(const Mat4& matrix) const;
   bool IsVisible(const Placement& placement, const Rect& rect) const;
   void AddCell(const Sprite* sprite, const Placement& placement, Span x, Span y, Pixel color);
+  /// Notes an opaque rectangle, given by its local ranges across and up.
+  void AddCover(const Placement& placement, Vec2 across, Vec2 up);
+  /// The box in the target's pixels of a local rectangle.
+  static Rect Bounds(const Placement& placement, Vec2 across, Vec2 up);
+  /// The local range of the part of a span whose fractions lie between `low` and `high`.
+  static std::optional<Vec2> Within(const Span& span, float low, float high);
   std::optional<Vec2> Extend(const TexturePtr& texture, int indexCount);
 
+  /// An opaque rectangle in the target's pixels, and where its triangles begin.
+  struct Cover {
+    Rect rect;
+    size_t firstIndex;
+  };
+
+  /// Triangles from `firstIndex` on, up to the next record, that show only within `rect`.
+  struct Shows {
+    Rect rect;
+    size_t firstIndex;
+  };
+
   std::vector<Vertex> m_vertices;
+  std::vector<Cover> m_covers;
+  std::vector<Shows> m_shows;
+  std::vector<int> m_kept;
   std::vector<int> m_indices;
   std::vector<Batch> m_batches;
   std::vector<Rect> m_clips{Rect{}};
@@ -94,6 +127,7 @@ class DrawList {
   Vec2 m_targetSize{0};
   float m_density = 1;
   Blend m_blend = Blend::Alpha;
+  Color m_background = kClear;
 };
 
 }  // namespace lumo

@@ -22,6 +22,7 @@ void ReflectionProbe::RenderProbe() {
   m_camera->orthographicSize = size;
   m_camera->layerMask = layerMask;
   m_camera->SetEnabled(true);
+  m_camera->RequestDraw();
 }
 
 }  // namespace lumo

@@ -17,7 +17,7 @@ class ReflectionProbe final : public Component {
   float size = 18;
   uint32_t layerMask = ~0u;
 
-  /// Captures once, when this frame is drawn.
+  /// Captures once, when this frame is drawn, whether or not the texture is shown.
   void RenderProbe();
   const RenderTexturePtr& Texture() const { return m_texture; }
 

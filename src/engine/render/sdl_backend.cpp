@@ -55,7 +55,7 @@ Size SdlBackend::OutputSize() const {
   return glm::max(size, 1);
 }
 
-void SdlBackend::Begin(RenderTexture* target) {
+void SdlBackend::Begin(RenderTexture* target, Color background) {
   SDL_Renderer* renderer = m_renderer.get();
   SDL_SetRenderTarget(renderer, target ? Upload(*target) : nullptr);
   const SDL_Rect area =
@@ -63,7 +63,20 @@ void SdlBackend::Begin(RenderTexture* target) {
   m_pictureSize = {area.w, area.h};
   SDL_RenderSetViewport(renderer, &area);
   SDL_RenderSetClipRect(renderer, nullptr);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, target ? 0 : 255);
+  // A clear takes the whole window, and the margins beside the display stay black.
+  const Size output = OutputSize();
+  const bool margins =
+      !target && (area.x > 0 || area.y > 0 || area.w < output.x || area.h < output.y);
+  const Pixel clear = ClearPixel(target, background);
+  if (margins) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderFillRect(renderer, nullptr);
+    return;
+  }
+  SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(renderer);
 }
 

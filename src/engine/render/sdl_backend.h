@@ -19,7 +19,7 @@ class SdlBackend final : public Backend {
   /// The part of the window that is the display; the rest is left dark.
   void SetDisplayArea(PixelRect area) { m_displayArea = area; }
 
-  void Begin(RenderTexture* target) override;
+  void Begin(RenderTexture* target, Color background) override;
   void Submit(const DrawList& list) override;
   void Present();
 

@@ -118,9 +118,9 @@ void FillTriangle(Bitmap& picture, const PixelRect& clip, std::array<Vertex, 3> 
 
 }  // namespace
 
-void SoftwareBackend::Begin(RenderTexture* target) {
+void SoftwareBackend::Begin(RenderTexture* target, Color background) {
   m_picture = target ? &target->Edit({0, 0, target->Width(), target->Height()}) : &m_display;
-  std::ranges::fill(m_picture->pixels, Pixel::From(target ? kClear : kBlack));
+  std::ranges::fill(m_picture->pixels, ClearPixel(target, background));
 }
 
 void SoftwareBackend::Submit(const DrawList& list) {

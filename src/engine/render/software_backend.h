@@ -9,7 +9,7 @@ class SoftwareBackend final : public Backend {
  public:
   explicit SoftwareBackend(Size displaySize) : m_display(displaySize) {}
 
-  void Begin(RenderTexture* target) override;
+  void Begin(RenderTexture* target, Color background) override;
   void Submit(const DrawList& list) override;
 
   const Bitmap& Display() const { return m_display; }

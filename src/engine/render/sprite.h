@@ -26,6 +26,9 @@ struct Sprite {
   /// As a fraction of the size, from the bottom left.
   Vec2 pivot{0.5f};
   Border border;
+  /// Within `rect`, from its top left: where any texel has alpha (empty: unknown, all of it), and
+  /// the largest rectangle of fully opaque texels. Drawing leaves out what they show to be hidden.
+  PixelRect content, core;
 
   /// The whole texture, or `part` of it, at `density` texture pixels to a design pixel. Null for a
   /// null texture.

@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
+#include <future>
 #include <utility>
 
 namespace lumo {
@@ -34,6 +36,21 @@ const Bitmap& Texture::Pixels() {
     if (Size(m_bitmap.width, m_bitmap.height) != m_size) m_bitmap = Bitmap(m_size);
   }
   return m_bitmap;
+}
+
+void Texture::LoadTogether(const std::vector<Texture*>& textures) {
+  std::vector<Texture*> waiting;
+  for (Texture* texture : textures) {
+    const bool loads = !texture->resident && !texture->IsRenderTarget() &&
+                       texture->m_bitmap.pixels.empty() && texture->m_load;
+    if (loads && std::ranges::count(waiting, texture) == 0) waiting.push_back(texture);
+  }
+  if (waiting.size() < 2) return;
+  std::vector<std::future<void>> loading;
+  for (Texture* texture : waiting) {
+    loading.push_back(std::async(std::launch::async, [texture] { texture->Pixels(); }));
+  }
+  for (std::future<void>& load : loading) load.get();
 }
 
 Bitmap& Texture::Edit(PixelRect area) {

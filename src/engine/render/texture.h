@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 
@@ -32,6 +33,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Size GetSize() const { return m_size; }
 
   const Bitmap& Pixels();
+  /// Loads the pixels of those textures that a backend has not taken yet and must load them, each
+  /// on a thread of its own, and waits for all: a frame that shows several new pages decodes them
+  /// side by side.
+  static void LoadTogether(const std::vector<Texture*>& textures);
   /// The pixels, for changing those within `area`.
   Bitmap& Edit(PixelRect area);
 
