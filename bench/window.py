@@ -16,84 +16,18 @@ import os
 import re
 import shutil
 import statistics
-import subprocess
 import sys
 import tempfile
 import time
 
-TUTORIAL_LEVEL_CHART = os.path.join("streaming", "songs", "first_spark.json")
-PLAYER_KEYS = {10: "k", 11: "j", 12: "f", 13: "d"}
-QUIET = {"SDL_AUDIODRIVER": "dummy", "ASAN_OPTIONS": "detect_leaks=0"}
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools", "drive"))
+from window_play import TUTORIAL_CHART, WindowGame, button_centres, fail, key_events  # noqa: E402
+
 TICKS = os.sysconf("SC_CLK_TCK")
 
 
-def fail(message):
-    print(message, file=sys.stderr)
-    sys.exit(1)
-
-
-def button_centres(drive, size, data):
-    """Where the start prompt and the results' dismiss button stand at that size."""
-    commands = (
-        "wait UIGameplay\nstep 1\nui\n"
-        "click EditorBinding_StartCountDownSong\nwait UIEndGame 120\nstep 2\nui\nquit\n")
-    reply = subprocess.run(
-        [drive, "--offline", "--size", "%dx%d" % size, "--data-dir", data], input=commands,
-        capture_output=True, text=True, timeout=300, env={**os.environ, **QUIET})
-    centres = {}
-    for line in reply.stdout.splitlines():
-        for widget in json.loads(line).get("widgets", []):
-            x, y, w, h = widget["rect"]
-            centres.setdefault(widget["name"], (x + w // 2, y + h // 2))
-    for name in ("EditorBinding_StartCountDownSong", "EditorBinding_NoThanksResult"):
-        if name not in centres:
-            fail("the driver never showed %s" % name)
-    return centres
-
-
-def key_events(chart_path):
-    with open(chart_path) as chart:
-        notes = json.load(chart)["gameData"]["notes"]
-    events = []
-    for note in notes:
-        key = PLAYER_KEYS.get(note["block"])
-        if key is None:
-            continue
-        end = note["notes"][-1]["timeAppear"] if note["notes"] else note["timeAppear"]
-        events.append((note["timeAppear"], "keydown", key))
-        events.append((end + 0.05, "keyup", key))
-    return sorted(events, key=lambda e: (e[0], e[1] == "keydown"))
-
-
-class Game:
-    def __init__(self, lumo, size, data):
-        self.log = os.path.join(data, "lumo.log")
-        self.started = time.monotonic()
-        self.process = subprocess.Popen(
-            # The log says, with --verbose, which buttons were pressed.
-            [lumo, "--offline", "--verbose", "--size", "%dx%d" % size, "--data-dir", data],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env={**os.environ, **QUIET})
-        self.window = None
-
-    def text(self):
-        try:
-            with open(self.log, errors="replace") as log:
-                return log.read()
-        except FileNotFoundError:
-            return ""
-
-    def until(self, text, act=None, seconds=60, poll=0.05):
-        deadline = time.monotonic() + seconds
-        while text not in self.text():
-            if self.process.poll() is not None:
-                fail("the game ended before: %s" % text)
-            if time.monotonic() > deadline:
-                self.process.kill()
-                fail("never logged: %s" % text)
-            if act:
-                act()
-            time.sleep(poll)
-        return time.monotonic()
+class Game(WindowGame):
+    """The window, with its CPU time and its count of frames shown."""
 
     def cpu_seconds(self):
         with open("/proc/%d/stat" % self.process.pid) as stat:
@@ -115,13 +49,6 @@ class Game:
     def sample(self):
         return time.monotonic(), self.cpu_seconds(), self.frames()
 
-    def xdotool(self, *args):
-        subprocess.run(["xdotool", *args], check=False, capture_output=True)
-
-    def click(self, point):
-        self.xdotool("mousemove", "--window", self.window, str(point[0]), str(point[1]), "click",
-                     "1")
-
 
 def figures(start, end):
     seconds, cpu, frames = (b - a for a, b in zip(start, end))
@@ -134,15 +61,8 @@ def run_once(lumo, size, centres, events, seconds):
         game = Game(lumo, size, data)
         shown = game.until("The first frame is shown", poll=0.005)
         first_frame = shown - game.started
-        found = subprocess.run(["xdotool", "search", "--sync", "--name", "^Lumo$"],
-                               capture_output=True, text=True, timeout=30)
-        game.window = found.stdout.split()[0]
-        game.xdotool("windowfocus", "--sync", game.window)
-        game.until("Latency:")
-        game.until("Clicked EditorBinding_StartCountDownSong",
-                   lambda: game.click(centres["EditorBinding_StartCountDownSong"]), poll=0.3)
-        game.until("StartSoundDelay", seconds=10, poll=0.002)
-        zero = time.monotonic()
+        game.find_window()
+        zero = game.start_song(centres)
         # The song is measured over its middle, from its fourth second.
         marks = [4, 4 + seconds]
         play = []
@@ -159,10 +79,7 @@ def run_once(lumo, size, centres, events, seconds):
         if len(play) < 2:
             fail("the song is shorter than the measured stretch")
 
-        game.until("Shows UIEndGame", seconds=60)
-        time.sleep(1.5)
-        game.until("Shows UIMainMenu", lambda: game.click(centres["EditorBinding_NoThanksResult"]),
-                   poll=1)
+        game.leave_results(centres, seconds=60)
         time.sleep(3)
         idle_start = game.sample()
         time.sleep(seconds)
@@ -196,7 +113,7 @@ def main():
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
     assets = os.path.join(os.path.dirname(os.path.abspath(first)), "assets")
-    events = key_events(os.path.join(assets, TUTORIAL_LEVEL_CHART))
+    events = key_events(os.path.join(assets, TUTORIAL_CHART))
     for round_ in range(options.rounds):
         for lumo in options.lumo:
             result = run_once(lumo, size, centres, events, options.seconds)
