@@ -56,6 +56,7 @@ Size SdlBackend::OutputSize() const {
 }
 
 void SdlBackend::Begin(RenderTexture* target, Color background) {
+  if (m_hasPresented && !m_awaitingMipmaps.empty()) AddAwaitedMipmaps();
   SDL_Renderer* renderer = m_renderer.get();
   SDL_SetRenderTarget(renderer, target ? Upload(*target) : nullptr);
   const SDL_Rect area =
@@ -113,7 +114,19 @@ void SdlBackend::Submit(const DrawList& list) {
   }
 }
 
-void SdlBackend::Present() { SDL_RenderPresent(m_renderer.get()); }
+void SdlBackend::Present() {
+  SDL_RenderPresent(m_renderer.get());
+  m_hasPresented = true;
+}
+
+void SdlBackend::AddAwaitedMipmaps() {
+  for (const std::weak_ptr<Texture::Resident>& waiting : m_awaitingMipmaps) {
+    if (const auto uploaded = std::static_pointer_cast<Uploaded>(waiting.lock())) {
+      AddMipmaps(uploaded->texture);
+    }
+  }
+  m_awaitingMipmaps = {};
+}
 
 SDL_Texture* SdlBackend::Upload(Texture& texture) {
   auto* uploaded = static_cast<Uploaded*>(texture.resident.get());
@@ -144,7 +157,10 @@ SDL_Texture* SdlBackend::Create(Texture& texture) {
   SDL_UpdateTexture(created, nullptr, texture.Pixels().pixels.data(),
                     texture.Width() * sizeof(Pixel));
   const bool changes = isTarget || texture.TakeEdits();
-  if (!changes) AddMipmaps(created);
+  // A graphics driver's first mipmaps can take longer than the rest of the first frame, which
+  // is seen sooner without them.
+  if (!changes && m_hasPresented) AddMipmaps(created);
+  if (!changes && !m_hasPresented) m_awaitingMipmaps.push_back(texture.resident);
   texture.ReleasePixels();
   return created;
 }

@@ -1,7 +1,11 @@
 // Draws through an SDL renderer, one SDL_RenderGeometry call for each batch.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/render/backend.h"
+#include "engine/render/texture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -29,11 +33,15 @@ class SdlBackend final : public Backend {
   SDL_Texture* Upload(Texture& texture);
   SDL_Texture* Create(Texture& texture);
   void AddMipmaps(SDL_Texture* texture);
+  void AddAwaitedMipmaps();
 
   std::shared_ptr<SDL_Renderer> m_renderer;
   PixelRect m_displayArea;
   Size m_pictureSize{1};
   std::vector<Vertex> m_vertices;
+  /// Until the first frame is shown, the textures whose mipmaps wait for it.
+  bool m_hasPresented = false;
+  std::vector<std::weak_ptr<Texture::Resident>> m_awaitingMipmaps;
 };
 
 }  // namespace lumo
