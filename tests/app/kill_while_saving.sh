@@ -45,10 +45,16 @@ day() {
   date -u -d "2027-03-01 +$1 days" +%Y-%m-%dT09:00:00
 }
 
+# Whether the store holds its table: a kill during the first launch can leave the file without it.
+has_table() {
+  [ -f "$data/preferences.db" ] && [ "$(sqlite3 "$data/preferences.db" \
+    "select count(*) from sqlite_master where type = 'table' and name = 'preferences'")" = 1 ]
+}
+
 # The stored record as the store's own text; empty if there is none. Like the game, the reader
 # rolls back a transaction that a kill left unfinished.
 stored() {
-  if [ ! -f "$data/preferences.db" ]; then
+  if ! has_table; then
     echo
     return
   fi
@@ -59,7 +65,7 @@ stored() {
 }
 
 query() {
-  [ -f "$data/preferences.db" ] || return 0
+  has_table || return 0
   sqlite3 "$data/preferences.db" "select $1 from preferences where key = 'StorageData'"
 }
 
