@@ -121,11 +121,7 @@ double DrawList::ShadedArea() const {
 
 void DrawList::Reset(Vec2 targetSize, float density, Color background) {
   m_background = background;
-  m_vertices.clear();
-  m_indices.clear();
-  m_batches.clear();
-  m_covers.clear();
-  m_shows.clear();
+  ClearShapes();
   m_clips.assign(1, Rect::FromCorners(Vec2(0), targetSize));
   m_opacities.assign(1, 1.0f);
   m_view = Mat4(1);
@@ -215,13 +211,7 @@ void DrawList::Fill(Color color) {
     const Color sum = over + under * (1 - alpha);
     const float sumAlpha = alpha + m_background.a * (1 - alpha);
     m_background = sumAlpha > 0 ? (sum * (1 / sumAlpha)).WithAlpha(sumAlpha) : kClear;
-    if (pixel.a == 255) {
-      m_vertices.clear();
-      m_indices.clear();
-      m_batches.clear();
-      m_covers.clear();
-      m_shows.clear();
-    }
+    if (pixel.a == 255) ClearShapes();
     return;
   }
   const Placement pixels{{0, 0}, {1, 0}, {0, 1}};
@@ -395,6 +385,14 @@ void DrawList::DropHidden() {
   m_shows.clear();
 }
 
+void DrawList::ClearShapes() {
+  m_vertices.clear();
+  m_indices.clear();
+  m_batches.clear();
+  m_covers.clear();
+  m_shows.clear();
+}
+
 DrawList::Placement DrawList::Place(const Mat4& matrix) const {
   return {m_view * matrix[3], m_view * matrix[0], m_view * matrix[1]};
 }
@@ -416,12 +414,12 @@ void DrawList::AddCell(const Sprite* sprite, const Placement& placement, Span x,
 
   const float area = m_targetSize.x * m_targetSize.y;
   const bool opaque = color.a == 255 && m_blend == Blend::Alpha;
+  const Vec2 size = sprite ? Vec2(sprite->rect.width, sprite->rect.height) : Vec2(0);
   if (!sprite) {
     if (opaque) AddCover(placement, {x.from, x.to}, {y.from, y.to});
   } else if (const PixelRect& core = sprite->core; opaque && core.width > 0) {
     // Filtering reaches past the opaque texels by a few, at the coarser levels of detail, except
     // at the sprite's own edges, which its padding repeats.
-    const Vec2 size(sprite->rect.width, sprite->rect.height);
     const auto inset = [](float edge, float end) {
       return edge > 0 && edge < end ? kCoreInset : 0.0f;
     };
@@ -436,7 +434,6 @@ void DrawList::AddCell(const Sprite* sprite, const Placement& placement, Span x,
   if (sprite && sprite->content.width > 0) {
     // Past the texels with alpha, with room for filtering, the cell shows nothing.
     const PixelRect& content = sprite->content;
-    const Vec2 size(sprite->rect.width, sprite->rect.height);
     const std::optional<Vec2> across =
         Within(x, (content.x - kContentMargin) / size.x,
                (content.x + content.width + kContentMargin) / size.x);

@@ -97,6 +97,8 @@ class DrawList {
   void AddCell(const Sprite* sprite, const Placement& placement, Span x, Span y, Pixel color);
   /// Notes an opaque rectangle, given by its local ranges across and up.
   void AddCover(const Placement& placement, Vec2 across, Vec2 up);
+  /// Empties the triangles, batches and what is known to hide or show, keeping their memory.
+  void ClearShapes();
   /// The box in the target's pixels of a local rectangle.
   static Rect Bounds(const Placement& placement, Vec2 across, Vec2 up);
   /// The local range of the part of a span whose fractions lie between `low` and `high`.
