@@ -1,5 +1,6 @@
 // lumo-pack OUTPUT_FOLDER [SVG PNG]...
 // Packs one folder's rasterised art into pages, and writes their index.
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -68,6 +69,21 @@ PixelRect ContentOf(const Bitmap& bitmap) {
   return high.x > low.x ? PixelRect{low.x, low.y, high.x - low.x, high.y - low.y} : PixelRect{};
 }
 
+/// The ranges of x + y and x - y that hold every pixel with alpha, each pixel taken as its square.
+Diagonals DiagonalsOf(const Bitmap& bitmap) {
+  Diagonals found{INT_MAX, INT_MIN, INT_MAX, INT_MIN};
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      if (bitmap.At(x, y).a == 0) continue;
+      found.sumLow = std::min(found.sumLow, x + y);
+      found.sumHigh = std::max(found.sumHigh, x + y + 2);
+      found.differenceLow = std::min(found.differenceLow, x - y - 1);
+      found.differenceHigh = std::max(found.differenceHigh, x - y + 1);
+    }
+  }
+  return found.IsKnown() ? found : Diagonals{};
+}
+
 /// The largest rectangle of fully opaque pixels, from the heights of opaque runs above each row.
 PixelRect CoreOf(const Bitmap& bitmap) {
   std::vector<int> heights(bitmap.width + 1, 0);
@@ -99,6 +115,7 @@ Picture LoadPicture(const fs::path& svgFile, const fs::path& pngFile) {
   Picture picture{{svgFile.stem()}, std::move(*bitmap)};
   picture.entry.content = ContentOf(picture.bitmap);
   picture.entry.core = CoreOf(picture.bitmap);
+  picture.entry.diagonals = DiagonalsOf(picture.bitmap);
 
   const std::string svg = Read(svgFile);
   const std::vector<float> pivot = RootNumbers(svg, "data-pivot");

@@ -23,12 +23,17 @@ AtlasIndex AtlasIndex::Parse(const std::string& text) {
       in >> entry.pivot.x >> entry.pivot.y;
       in >> entry.border.left >> entry.border.top >> entry.border.right >> entry.border.bottom;
       if (!in || entry.page >= index.pages.size()) continue;
-      // The content and the opaque core may be missing: then the sprite is not trimmed.
+      // The content and the opaque core may be missing: then the sprite is not trimmed. So may
+      // the diagonals, in an index written before they were.
       PixelRect content, core;
       if (in >> content.x >> content.y >> content.width >> content.height >> core.x >> core.y >>
           core.width >> core.height) {
         entry.content = content;
         entry.core = core;
+        if (Diagonals diagonals; in >> diagonals.sumLow >> diagonals.sumHigh >>
+                                 diagonals.differenceLow >> diagonals.differenceHigh) {
+          entry.diagonals = diagonals;
+        }
       }
       index.entries.push_back(std::move(entry));
     }
@@ -42,11 +47,13 @@ std::string AtlasIndex::ToText() const {
     ((out << kind) << ... << fields) << '\n';
   };
   for (const Page& page : pages) line("page ", page.size.x, ' ', page.size.y, ' ', page.hasWhite);
-  for (const auto& [name, page, rect, pivot, border, content, core] : entries) {
+  for (const auto& [name, page, rect, pivot, border, content, core, diagonals] : entries) {
     line("sprite ", std::quoted(name), ' ', page, ' ', rect.x, ' ', rect.y, ' ', rect.width, ' ',
          rect.height, ' ', pivot.x, ' ', pivot.y, ' ', border.left, ' ', border.top, ' ',
          border.right, ' ', border.bottom, ' ', content.x, ' ', content.y, ' ', content.width, ' ',
-         content.height, ' ', core.x, ' ', core.y, ' ', core.width, ' ', core.height);
+         content.height, ' ', core.x, ' ', core.y, ' ', core.width, ' ', core.height, ' ',
+         diagonals.sumLow, ' ', diagonals.sumHigh, ' ', diagonals.differenceLow, ' ',
+         diagonals.differenceHigh);
   }
   return out.str();
 }

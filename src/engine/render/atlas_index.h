@@ -29,6 +29,8 @@ struct AtlasIndex {
     /// Within the rectangle, from its top left: where any pixel has alpha, and the largest
     /// rectangle whose pixels are all opaque. Empty when unknown.
     PixelRect content, core;
+    /// Where any pixel has alpha, along the diagonals. Unknown when empty.
+    Diagonals diagonals;
   };
 
   std::vector<Page> pages;

@@ -13,6 +13,37 @@ struct DrawList::Placement {
   }
 };
 
+/// A convex polygon: a rectangle cut by at most four lines.
+struct DrawList::Outline {
+  std::array<Vec2, 8> corners;
+  size_t count = 0;
+
+  bool IsEmpty() const { return count < 3; }
+  /// Keeps the part where `normal · point <= bound`.
+  void Cut(Vec2 normal, float bound) {
+    std::array<Vec2, 8> kept;
+    size_t k = 0;
+    for (size_t i = 0; i < count; ++i) {
+      const Vec2 a = corners[i], b = corners[(i + 1) % count];
+      const float da = glm::dot(normal, a) - bound, db = glm::dot(normal, b) - bound;
+      if (da <= 0 && k < kept.size()) kept[k++] = a;
+      if ((da < 0) != (db < 0) && da != 0 && db != 0 && k < kept.size()) {
+        kept[k++] = a + (b - a) * (da / (da - db));
+      }
+    }
+    corners = kept;
+    count = k;
+  }
+  double Area() const {
+    double twice = 0;
+    for (size_t i = 0; i < count; ++i) {
+      const Vec2 a = corners[i], b = corners[(i + 1) % count];
+      twice += double(a.x) * b.y - double(b.x) * a.y;
+    }
+    return std::abs(twice) / 2;
+  }
+};
+
 /// A stretch along one local axis, and the fractions of the sprite that its ends show.
 struct DrawList::Span {
   float from, to, fromFraction, toFraction;
@@ -27,6 +58,13 @@ constexpr float kCoverShare = 1024;
 // Texels inside the edge of a sprite's opaque core, and outside the edge of its content, that
 // filtering may still mix in.
 constexpr float kCoreInset = 4, kContentMargin = 8;
+// A cell of this share of the target or more is drawn as the octagon that its content and diagonals
+// leave, with room for filtering, when that spares enough of it.
+constexpr float kOutlineShare = 256, kWorthOutlining = 0.9f;
+// How far, in texels, filtering reaches past a texel: when a texel covers a pixel or more, and when
+// it covers down to half a pixel, which samples the next level of detail too. Cells drawn smaller
+// are not outlined.
+constexpr float kNearReach = 2, kFarReach = 4;
 // Only a cell of this share of the target or more is trimmed to its content, when that leaves at
 // most this much of it.
 constexpr float kTrimShare = 32, kWorthTrimming = 0.9f;
@@ -336,8 +374,9 @@ void DrawList::DropHidden() {
                                    glm::max(a.position, glm::max(b.position, c.position)))
                      .Intersection(reach);
       while (shows + 1 < m_shows.size() && m_shows[shows + 1].firstIndex <= size_t(i)) ++shows;
-      const bool trimmed = shows < m_shows.size() && m_shows[shows].firstIndex <= size_t(i) &&
-                           size_t(i) < m_shows[shows].firstIndex + 6;
+      const bool within = shows < m_shows.size() && m_shows[shows].firstIndex <= size_t(i) &&
+                          size_t(i) < m_shows[shows].firstIndex + m_shows[shows].indexCount;
+      const bool outlined = within && m_shows[shows].outlined, trimmed = within && !outlined;
       if (trimmed) box = box.Intersection(m_shows[shows].rect);
 
       // Covers are in the order they were added: only those from `later` on come after this.
@@ -345,6 +384,8 @@ void DrawList::DropHidden() {
       bool hidden = box.width < 0 || box.height < 0 || (a.color.a | b.color.a | c.color.a) == 0;
       for (size_t k = later; k < covers.size() && !hidden; ++k) hidden = holds(covers[k], box);
       if (hidden) continue;
+      // The triangles of an outline that show are cut as one.
+      if (outlined) box = m_shows[shows].rect.Intersection(reach);
 
       pieces.clear();
       if (box.width * box.height * kSplitShare >= picture.width * picture.height) {
@@ -404,10 +445,47 @@ bool DrawList::IsVisible(const Placement& placement, const Rect& rect) const {
   return !Rect::FromCorners(center - reach, center + reach).Intersection(Clip()).IsEmpty();
 }
 
+DrawList::Outline DrawList::OutlineOf(const Sprite& sprite, const Placement& placement, Span x,
+                                      Span y) const {
+  const Diagonals& diagonals = sprite.diagonals;
+  const PixelRect& content = sprite.content;
+  if (!diagonals.IsKnown() || content.width <= 0) return {};
+  const Vec2 texels(sprite.rect.width, sprite.rect.height);
+  const Vec2 fractions(x.toFraction - x.fromFraction, y.toFraction - y.fromFraction);
+  if (!(fractions.x > 0 && fractions.y > 0)) return {};
+  const Vec2 pixels(glm::length(placement.right) * std::abs(x.to - x.from),
+                    glm::length(placement.up) * std::abs(y.to - y.from));
+  const Vec2 texelsPerPixel = fractions * texels / pixels;
+  const float shrink = std::max(texelsPerPixel.x, texelsPerPixel.y);
+  if (!(shrink <= 2)) return {};
+  const float reach = shrink <= 1 ? kNearReach : kFarReach;
+  const Rect cell = Bounds(placement, {x.from, x.to}, {y.from, y.to});
+  if (cell.width * cell.height * kOutlineShare < m_targetSize.x * m_targetSize.y) return {};
+
+  // The cell's texels, from the sprite's top left, cut to the content and the diagonals.
+  const Vec2 low(x.fromFraction * texels.x, (1 - y.toFraction) * texels.y);
+  const Vec2 high(x.toFraction * texels.x, (1 - y.fromFraction) * texels.y);
+  const Vec2 from = glm::max(low, Vec2(content.x, content.y) - reach);
+  const Vec2 to =
+      glm::min(high, Vec2(content.x + content.width, content.y + content.height) + reach);
+  if (!(to.x > from.x && to.y > from.y)) return {};
+  Outline outline{{from, Vec2(to.x, from.y), to, Vec2(from.x, to.y)}, 4};
+  // Each diagonal band widens by the reach along both axes.
+  outline.Cut({-1, -1}, 2 * reach - diagonals.sumLow);
+  outline.Cut({1, 1}, diagonals.sumHigh + 2 * reach);
+  outline.Cut({-1, 1}, 2 * reach - diagonals.differenceLow);
+  outline.Cut({1, -1}, diagonals.differenceHigh + 2 * reach);
+  const double box = double(high.x - low.x) * (high.y - low.y);
+  if (outline.IsEmpty() || outline.Area() > box * kWorthOutlining) return {};
+  return outline;
+}
+
 void DrawList::AddCell(const Sprite* sprite, const Placement& placement, Span x, Span y,
                        Pixel color) {
   static const TexturePtr kNoTexture;
-  const std::optional<Vec2> whiteUv = Extend(sprite ? sprite->texture : kNoTexture, 6);
+  const Outline outline = sprite ? OutlineOf(*sprite, placement, x, y) : Outline{};
+  const int indexCount = outline.IsEmpty() ? 6 : 3 * static_cast<int>(outline.count - 2);
+  const std::optional<Vec2> whiteUv = Extend(sprite ? sprite->texture : kNoTexture, indexCount);
   const Vec2 from =
       sprite ? sprite->Uv({x.fromFraction, y.fromFraction}) : whiteUv.value_or(Vec2());
   const Vec2 to = sprite ? sprite->Uv({x.toFraction, y.toFraction}) : from;
@@ -431,6 +509,29 @@ void DrawList::AddCell(const Sprite* sprite, const Placement& placement, Span x,
     const std::optional<Vec2> up = Within(y, 1 - bottom / size.y, 1 - top / size.y);
     if (across && up) AddCover(placement, *across, *up);
   }
+  if (!outline.IsEmpty()) {
+    // A fan of the octagon's corners, at the same places in the texture as the whole cell.
+    const Vec2 texels(sprite->rect.width, sprite->rect.height);
+    const auto local = [](const Span& span, float fraction) {
+      return Lerp(span.from, span.to,
+                  (fraction - span.fromFraction) / (span.toFraction - span.fromFraction));
+    };
+    const int first = static_cast<int>(m_vertices.size());
+    Vec2 low(INFINITY), high(-INFINITY);
+    for (size_t i = 0; i < outline.count; ++i) {
+      const Vec2 fraction(outline.corners[i].x / texels.x, 1 - outline.corners[i].y / texels.y);
+      const Vec2 position = placement(local(x, fraction.x), local(y, fraction.y));
+      m_vertices.push_back({position, color, sprite->Uv(fraction)});
+      low = glm::min(low, position);
+      high = glm::max(high, position);
+    }
+    m_shows.push_back(
+        {Rect::FromCorners(low, high), m_indices.size(), size_t(indexCount), /*outlined=*/true});
+    for (int i = 1; i + 1 < static_cast<int>(outline.count); ++i) {
+      m_indices.insert(m_indices.end(), {first, first + i, first + i + 1});
+    }
+    return;
+  }
   if (sprite && sprite->content.width > 0) {
     // Past the texels with alpha, with room for filtering, the cell shows nothing.
     const PixelRect& content = sprite->content;
@@ -444,7 +545,7 @@ void DrawList::AddCell(const Sprite* sprite, const Placement& placement, Span x,
     const Rect shows = across && up ? Bounds(placement, *across, *up) : Rect{};
     if (cell.width * cell.height * kTrimShare >= area &&
         shows.width * shows.height < cell.width * cell.height * kWorthTrimming) {
-      m_shows.push_back({shows, m_indices.size()});
+      m_shows.push_back({shows, m_indices.size(), 6});
     }
   }
   for (int index : kQuadIndices) m_indices.push_back(m_vertices.size() + index);

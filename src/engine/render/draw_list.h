@@ -91,10 +91,14 @@ class DrawList {
  private:
   struct Placement;
   struct Span;
+  struct Outline;
 
   Placement Place(const Mat4& matrix) const;
   bool IsVisible(const Placement& placement, const Rect& rect) const;
   void AddCell(const Sprite* sprite, const Placement& placement, Span x, Span y, Pixel color);
+  /// The corners, in the sprite's texels from its top left, of the part of a cell that can show
+  /// anything, when that is worth drawing in place of the whole cell; none otherwise.
+  Outline OutlineOf(const Sprite& sprite, const Placement& placement, Span x, Span y) const;
   /// Notes an opaque rectangle, given by its local ranges across and up.
   void AddCover(const Placement& placement, Vec2 across, Vec2 up);
   /// Empties the triangles, batches and what is known to hide or show, keeping their memory.
@@ -111,10 +115,12 @@ class DrawList {
     size_t firstIndex;
   };
 
-  /// Triangles from `firstIndex` on, up to the next record, that show only within `rect`.
+  /// The triangles of one cell, which show only within `rect`. A cell drawn as its outline already
+  /// lies within it, and its triangles are cut alike, so that they share their draws.
   struct Shows {
     Rect rect;
-    size_t firstIndex;
+    size_t firstIndex, indexCount;
+    bool outlined = false;
   };
 
   std::vector<Vertex> m_vertices;

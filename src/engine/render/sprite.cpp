@@ -36,10 +36,10 @@ struct Library {
     for (const AtlasIndex::Page& page : index.pages) {
       pages.push_back(LazyPage(path + AtlasIndex::PageFileName(pages.size()), page));
     }
-    for (const auto& [name, page, rect, pivot, border, content, core] : index.entries) {
+    for (const auto& [name, page, rect, pivot, border, content, core, diagonals] : index.entries) {
       const Vec2 size = Vec2(rect.width, rect.height) / AtlasIndex::kDensity;
       sprites[folder + name] = std::make_shared<Sprite>(
-          Sprite{folder + name, pages[page], rect, size, pivot, border, content, core});
+          Sprite{folder + name, pages[page], rect, size, pivot, border, content, core, diagonals});
     }
   }
 };

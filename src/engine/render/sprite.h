@@ -17,6 +17,16 @@ struct Border {
   bool operator==(const Border&) const = default;
 };
 
+/// Two diagonal bands, in texels from a sprite's top left, that hold every texel with alpha: x + y
+/// and x - y each lie within their range. With the box of the content, they make an octagon about
+/// the art, which for round art leaves out the corners.
+struct Diagonals {
+  int sumLow = 0, sumHigh = 0, differenceLow = 0, differenceHigh = 0;
+
+  bool IsKnown() const { return sumHigh > sumLow; }
+  bool operator==(const Diagonals&) const = default;
+};
+
 struct Sprite {
   std::string name;
   TexturePtr texture;
@@ -29,6 +39,8 @@ struct Sprite {
   /// Within `rect`, from its top left: where any texel has alpha (empty: unknown, all of it), and
   /// the largest rectangle of fully opaque texels. Drawing leaves out what they show to be hidden.
   PixelRect content, core;
+  /// Where any texel has alpha, along the diagonals; unknown when empty.
+  Diagonals diagonals;
 
   /// The whole texture, or `part` of it, at `density` texture pixels to a design pixel. Null for a
   /// null texture.

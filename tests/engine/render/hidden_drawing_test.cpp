@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
 
 #include "engine/object/scene.h"
 #include "engine/object/scene_object.h"
+#include "engine/render/atlas_index.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/measuring_backend.h"
@@ -101,6 +103,89 @@ TEST(DrawList, LeavesOutWhatIsHiddenAndChangesNoPixel) {
       EXPECT_NEAR(list.ShadedArea(), test.area, test.area * 0.02 + 1) << density;
       const Bitmap shown = Rasterise(list, density);
       EXPECT_TRUE(drawn.pixels == shown.pixels) << "a pixel changed at density " << density;
+    }
+  }
+}
+
+// An index keeps each sprite's diagonals, and one written before them still loads, as unknown.
+TEST(AtlasIndex, KeepsTheDiagonalsAndReadsAnIndexWithout) {
+  const std::string written =
+      "page 64 64 1\n"
+      "sprite \"orb\" 0 4 12 40 40 0.5 0.5 0 0 0 0 2 2 36 36 10 10 20 20 12 68 -26 26\n"
+      "sprite \"older\" 0 48 12 8 8 0.5 0.5 0 0 0 0 0 0 8 8 0 0 8 8\n";
+  const AtlasIndex index = AtlasIndex::Parse(written);
+  ASSERT_EQ(index.entries.size(), 2u);
+  EXPECT_EQ(index.entries[0].diagonals, (Diagonals{12, 68, -26, 26}));
+  EXPECT_EQ(index.entries[0].core, (PixelRect{10, 10, 20, 20}));
+  EXPECT_FALSE(index.entries[1].diagonals.IsKnown());
+  EXPECT_EQ(index.entries[1].content, (PixelRect{0, 0, 8, 8}));
+  EXPECT_EQ(AtlasIndex::Parse(index.ToText()).ToText(), index.ToText());
+  EXPECT_NE(index.ToText().find("12 68 -26 26\n"), std::string::npos);
+}
+
+// The shipped round art knows where its texels with alpha lie along the diagonals, and is drawn
+// as that octagon where it is large: the picture stays within a step of the whole quad's, in
+// every placement, and the area shrinks.
+TEST(DrawList, DrawsLargeRoundArtAsItsOctagon) {
+  for (const char* name : {"play/glow", "ui/round", "play/arrow/note_up"}) {
+    SCOPED_TRACE(name);
+    const SpritePtr art = Sprites::Get(name);
+    ASSERT_TRUE(art && art->diagonals.IsKnown());
+    const Bitmap& page = art->texture->Pixels();
+    const Diagonals& d = art->diagonals;
+    for (int y = 0; y < art->rect.height; ++y) {
+      for (int x = 0; x < art->rect.width; ++x) {
+        if (page.At(art->rect.x + x, art->rect.y + y).a == 0) continue;
+        ASSERT_TRUE(x + y >= d.sumLow && x + y + 2 <= d.sumHigh && x - y - 1 >= d.differenceLow &&
+                    x - y + 1 <= d.differenceHigh)
+            << x << ", " << y;
+      }
+    }
+    auto whole = std::make_shared<Sprite>(*art);
+    whole->diagonals = {};
+
+    struct Placing {
+      const char* name;
+      Mat4 matrix;
+      float scale;
+      bool flip;
+      /// The share of the quad's area that the octagon may keep at most.
+      double kept;
+    };
+    constexpr Vec2 kCanvas{400, 300};
+    const Mat4 middle = glm::translate(Mat4(1), Vec3(kCanvas / 2.0f, 0));
+    const Placing placings[] = {
+        {"larger than its texels", middle, 1.3f, false, 0.9},
+        {"turned and flipped", glm::rotate(middle, 0.5f, Vec3(0, 0, 1)), 1.1f, true, 0.9},
+        // Filtering reaches farther here, and a small sprite may gain too little to be cut.
+        {"at two thirds of its texels", middle, 0.66f, false, 1},
+        {"at a third, where coarser levels reach far", middle, 0.33f, false, 1},
+    };
+    for (const Placing& placing : placings) {
+      SCOPED_TRACE(placing.name);
+      const Vec2 size = Vec2(art->rect.width, art->rect.height) * placing.scale;
+      const auto draw = [&](const Sprite& sprite) {
+        DrawList list;
+        list.Reset(kCanvas, 1, Color{0.2f, 0.3f, 0.5f, 1});
+        list.AddSprite(&sprite, placing.matrix, Rect::FromCorners(-size / 2.0f, size / 2.0f),
+                       {.color = {1, 0.9f, 0.6f, 0.8f}, .flipX = placing.flip});
+        SoftwareBackend backend{Size(kCanvas)};
+        backend.Begin(nullptr, list.Background());
+        backend.Submit(list);
+        return std::pair(backend.Display(), list.ShadedArea());
+      };
+      const auto [outlinedPicture, outlinedArea] = draw(*art);
+      const auto [wholePicture, wholeArea] = draw(*whole);
+      EXPECT_LE(outlinedArea, wholeArea * placing.kept);
+      if (placing.scale < 0.5f) {
+        EXPECT_EQ(outlinedArea, wholeArea);
+      }
+      int worst = 0;
+      for (size_t i = 0; i < wholePicture.pixels.size(); ++i) {
+        const Pixel a = outlinedPicture.pixels[i], b = wholePicture.pixels[i];
+        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      }
+      EXPECT_LE(worst, 1);
     }
   }
 }
