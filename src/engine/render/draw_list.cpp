@@ -1,31 +1,25 @@
 #include "engine/render/draw_list.h"
 
-#include <tuple>
-
 namespace lumo {
+namespace {
 
-/// The map from a local plane to the target's pixels.
-struct DrawList::Placement {
-  Vec2 origin, right, up;
+/// A convex polygon of at most eight corners, as a triangle or a rectangle is once cut by four
+/// lines.
+template <class Point>
+struct ConvexPolygon {
+  using Scalar = typename Point::value_type;
 
-  Vec2 operator()(float x, float y) const {
-    return {origin.x + right.x * x + up.x * y, origin.y + right.y * x + up.y * y};
-  }
-};
-
-/// A convex polygon: a rectangle cut by at most four lines.
-struct DrawList::Outline {
-  std::array<Vec2, 8> corners;
+  std::array<Point, 8> corners;
   size_t count = 0;
 
   bool IsEmpty() const { return count < 3; }
   /// Keeps the part where `normal · point <= bound`.
-  void Cut(Vec2 normal, float bound) {
-    std::array<Vec2, 8> kept;
+  void Cut(Point normal, Scalar bound) {
+    std::array<Point, 8> kept;
     size_t k = 0;
     for (size_t i = 0; i < count; ++i) {
-      const Vec2 a = corners[i], b = corners[(i + 1) % count];
-      const float da = glm::dot(normal, a) - bound, db = glm::dot(normal, b) - bound;
+      const Point a = corners[i], b = corners[(i + 1) % count];
+      const Scalar da = glm::dot(normal, a) - bound, db = glm::dot(normal, b) - bound;
       if (da <= 0 && k < kept.size()) kept[k++] = a;
       if ((da < 0) != (db < 0) && da != 0 && db != 0 && k < kept.size()) {
         kept[k++] = a + (b - a) * (da / (da - db));
@@ -37,16 +31,36 @@ struct DrawList::Outline {
   double Area() const {
     double twice = 0;
     for (size_t i = 0; i < count; ++i) {
-      const Vec2 a = corners[i], b = corners[(i + 1) % count];
+      const Point a = corners[i], b = corners[(i + 1) % count];
       twice += double(a.x) * b.y - double(b.x) * a.y;
     }
     return std::abs(twice) / 2;
   }
 };
 
+}  // namespace
+
+/// The map from a local plane to the target's pixels.
+struct DrawList::Placement {
+  Vec2 origin, right, up;
+
+  Vec2 operator()(float x, float y) const {
+    return {origin.x + right.x * x + up.x * y, origin.y + right.y * x + up.y * y};
+  }
+};
+
+/// The part of a cell that can show anything, in the sprite's texels: a rectangle cut by at most
+/// four lines.
+struct DrawList::Outline : ConvexPolygon<Vec2> {};
+
 /// A stretch along one local axis, and the fractions of the sprite that its ends show.
 struct DrawList::Span {
   float from, to, fromFraction, toFraction;
+
+  /// The local place of a fraction of the sprite.
+  float At(float fraction) const {
+    return Lerp(from, to, (fraction - fromFraction) / (toFraction - fromFraction));
+  }
 };
 
 namespace {
@@ -115,30 +129,13 @@ struct Axis {
 
 /// The area of the triangle once cut to the rectangle.
 double ClippedArea(std::array<Vec2, 3> corners, const Rect& clip) {
-  std::vector<glm::dvec2> polygon(corners.begin(), corners.end()), cut;
+  ConvexPolygon<glm::dvec2> polygon{{corners[0], corners[1], corners[2]}, 3};
   const glm::dvec2 min = clip.Min(), max = clip.Max();
-  // Each side of the rectangle: an axis, its bound, and whether the inside is below it.
-  const std::array<std::tuple<int, double, bool>, 4> sides{
-      {{0, min.x, false}, {0, max.x, true}, {1, min.y, false}, {1, max.y, true}}};
-  for (const auto& [axis, bound, below] : sides) {
-    const auto inside = [&](glm::dvec2 p) { return below ? p[axis] <= bound : p[axis] >= bound; };
-    cut.clear();
-    for (size_t i = 0; i < polygon.size(); ++i) {
-      const glm::dvec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
-      if (inside(from)) cut.push_back(from);
-      if (inside(from) != inside(to)) {
-        cut.push_back(from + (to - from) * ((bound - from[axis]) / (to[axis] - from[axis])));
-      }
-    }
-    polygon.swap(cut);
-    if (polygon.empty()) return 0;
-  }
-  double twice = 0;
-  for (size_t i = 0; i < polygon.size(); ++i) {
-    const glm::dvec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-    twice += a.x * b.y - a.y * b.x;
-  }
-  return std::abs(twice) / 2;
+  polygon.Cut({-1, 0}, -min.x);
+  polygon.Cut({1, 0}, max.x);
+  polygon.Cut({0, -1}, -min.y);
+  polygon.Cut({0, 1}, max.y);
+  return polygon.Area();
 }
 
 }  // namespace
@@ -469,7 +466,7 @@ DrawList::Outline DrawList::OutlineOf(const Sprite& sprite, const Placement& pla
   const Vec2 to =
       glm::min(high, Vec2(content.x + content.width, content.y + content.height) + reach);
   if (!(to.x > from.x && to.y > from.y)) return {};
-  Outline outline{{from, Vec2(to.x, from.y), to, Vec2(from.x, to.y)}, 4};
+  Outline outline{{{from, Vec2(to.x, from.y), to, Vec2(from.x, to.y)}, 4}};
   // Each diagonal band widens by the reach along both axes.
   outline.Cut({-1, -1}, 2 * reach - diagonals.sumLow);
   outline.Cut({1, 1}, diagonals.sumHigh + 2 * reach);
@@ -511,16 +508,11 @@ void DrawList::AddCell(const Sprite* sprite, const Placement& placement, Span x,
   }
   if (!outline.IsEmpty()) {
     // A fan of the octagon's corners, at the same places in the texture as the whole cell.
-    const Vec2 texels(sprite->rect.width, sprite->rect.height);
-    const auto local = [](const Span& span, float fraction) {
-      return Lerp(span.from, span.to,
-                  (fraction - span.fromFraction) / (span.toFraction - span.fromFraction));
-    };
     const int first = static_cast<int>(m_vertices.size());
     Vec2 low(INFINITY), high(-INFINITY);
     for (size_t i = 0; i < outline.count; ++i) {
-      const Vec2 fraction(outline.corners[i].x / texels.x, 1 - outline.corners[i].y / texels.y);
-      const Vec2 position = placement(local(x, fraction.x), local(y, fraction.y));
+      const Vec2 fraction(outline.corners[i].x / size.x, 1 - outline.corners[i].y / size.y);
+      const Vec2 position = placement(x.At(fraction.x), y.At(fraction.y));
       m_vertices.push_back({position, color, sprite->Uv(fraction)});
       low = glm::min(low, position);
       high = glm::max(high, position);
@@ -567,11 +559,7 @@ std::optional<Vec2> DrawList::Within(const Span& span, float low, float high) {
   const float from = std::max(low, std::min(span.fromFraction, span.toFraction));
   const float to = std::min(high, std::max(span.fromFraction, span.toFraction));
   if (!(to > from)) return std::nullopt;
-  const auto at = [&](float fraction) {
-    return Lerp(span.from, span.to,
-                (fraction - span.fromFraction) / (span.toFraction - span.fromFraction));
-  };
-  return Vec2(at(from), at(to));
+  return Vec2(span.At(from), span.At(to));
 }
 
 void DrawList::AddCover(const Placement& placement, Vec2 across, Vec2 up) {
