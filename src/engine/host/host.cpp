@@ -60,19 +60,6 @@ void ResetForScreen(DrawList& list) {
   list.Reset(Screen::Size(), Screen::DisplaySize().x / Screen::Size().x, kBlack);
 }
 
-/// Whether a batch of the list shades anything with that texture.
-bool Samples(const DrawList& list, const Texture* texture) {
-  return std::ranges::any_of(list.Batches(), [&](const DrawList::Batch& batch) {
-    return batch.texture.get() == texture && batch.indexCount > 0 && !batch.clip.IsEmpty();
-  });
-}
-
-void DrawCameras(DrawList& list, const RenderTexturePtr& target) {
-  for (const Camera* camera : Camera::All()) {
-    if (camera->targetTexture == target) Faults::Guard("a camera", [&] { camera->Draw(list); });
-  }
-}
-
 }  // namespace
 
 Host::Teardown::~Teardown() {
@@ -123,7 +110,7 @@ void Host::RunFrame(double seconds, Backend* backend) {
 
 const DrawList& Host::BatchScreen() {
   ResetForScreen(m_list);
-  DrawCameras(m_list, nullptr);
+  Camera::DrawAll(m_list, nullptr);
   Faults::Guard("the interface's drawing", [&] { ui::Draw(m_list); });
   m_list.DropHidden();
   return m_list;
@@ -131,7 +118,7 @@ const DrawList& Host::BatchScreen() {
 
 void Host::Draw(Backend& backend) {
   const DrawList& screen = BatchScreen();
-  BatchRenderTextures();
+  m_textures.Batch(screen);
   std::vector<Texture*> shown;
   const auto collect = [&](const DrawList& list) {
     for (const DrawList::Batch& batch : list.Batches()) {
@@ -139,62 +126,15 @@ void Host::Draw(Backend& backend) {
     }
   };
   collect(screen);
-  for (size_t i = 0; i < m_targetCount; ++i) collect(m_targets[i].list);
+  for (const RenderTextureSchedule::Target* target : m_textures.InOrder()) collect(target->list);
   Texture::LoadTogether(shown);
-  // What a texture samples is drawn before it.
-  for (size_t i = m_targetCount; i-- > 0;) {
-    const Target& target = m_targets[i];
-    backend.Begin(target.texture.get(), target.list.Background());
-    backend.Submit(target.list);
+  for (const RenderTextureSchedule::Target* target : m_textures.InOrder()) {
+    backend.Begin(target->texture.get(), target->list.Background());
+    backend.Submit(target->list);
   }
   backend.Begin(nullptr, screen.Background());
   backend.Submit(screen);
   backend.Submit(m_overlay);
-}
-
-void Host::BatchRenderTextures() {
-  const std::vector<Camera*> cameras = Camera::All();
-  std::vector<RenderTexturePtr> textures;
-  for (const Camera* camera : cameras) {
-    const RenderTexturePtr& texture = camera->targetTexture;
-    if (texture && std::ranges::count(textures, texture) == 0) textures.push_back(texture);
-  }
-
-  // Each texture is drawn once, after all those whose lists sample it have been batched.
-  m_targetCount = 0;
-  const auto isDrawn = [&](const RenderTexturePtr& texture) {
-    return std::ranges::any_of(std::span(m_targets).first(m_targetCount),
-                               [&](const Target& target) { return target.texture == texture; });
-  };
-  const auto batch = [&](const RenderTexturePtr& texture) {
-    if (m_targets.size() == m_targetCount) m_targets.emplace_back();
-    Target& target = m_targets[m_targetCount++];
-    target.texture = texture;
-    target.list.Reset(texture->GetSize());
-    DrawCameras(target.list, texture);
-    target.list.DropHidden();
-  };
-  for (Camera* camera : cameras) {
-    const bool asked = camera->TakeDrawRequest();
-    if (asked && camera->targetTexture && !isDrawn(camera->targetTexture)) {
-      batch(camera->targetTexture);
-    }
-  }
-  for (bool found = true; found;) {
-    found = false;
-    for (const RenderTexturePtr& texture : textures) {
-      if (isDrawn(texture)) continue;
-      const auto sampled = [&](const DrawList& list) { return Samples(list, texture.get()); };
-      if (sampled(m_list) ||
-          std::ranges::any_of(std::span(m_targets).first(m_targetCount),
-                              [&](const Target& target) { return sampled(target.list); })) {
-        batch(texture);
-        found = true;
-      }
-    }
-  }
-  // Textures no longer drawn are let go.
-  for (size_t i = m_targetCount; i < m_targets.size(); ++i) m_targets[i].texture.reset();
 }
 
 }  // namespace lumo

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "engine/host/host_options.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/render_texture_schedule.h"
 
 namespace lumo {
 
@@ -39,20 +39,9 @@ class Host {
     ~Teardown();
   };
 
-  /// A render texture that this frame draws, and its list.
-  struct Target {
-    RenderTexturePtr texture;
-    DrawList list;
-  };
-
-  /// Batches the render textures that the screen's list samples, those that they sample in turn,
-  /// and those asked for, into m_targets[0, m_targetCount).
-  void BatchRenderTextures();
-
   Teardown m_teardown;
   DrawList m_list, m_overlay;
-  std::vector<Target> m_targets;
-  size_t m_targetCount = 0;
+  RenderTextureSchedule m_textures;
   bool m_hasQuit = false;
 };
 

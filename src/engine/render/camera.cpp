@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "engine/core/faults.h"
 #include "engine/core/run.h"
 #include "engine/host/screen.h"
 #include "engine/object/scene_object.h"
@@ -102,6 +103,14 @@ void Camera::Draw(DrawList& list) const {
   list.SetView(WorldToScreen());
   for (const Queued& queued : queue) queued.renderer->Draw(list);
   list.SetView(Mat4(1));
+}
+
+void Camera::DrawAll(DrawList& list, const RenderTexture* target) {
+  for (const Camera* camera : All()) {
+    if (camera->targetTexture.get() == target) {
+      Faults::Guard("a camera", [&] { camera->Draw(list); });
+    }
+  }
 }
 
 void Camera::OnEnable() { EnabledCameras().Add(*this, m_place); }

@@ -29,7 +29,7 @@ class Camera : public Component {
   uint32_t layerMask = ~0u;
   std::optional<Color> clearColor;
   /// Null draws to the screen. A texture is drawn only on a frame where something that is drawn
-  /// samples it, or after RequestDraw.
+  /// samples it, or after RequestDraw (see RenderTextureSchedule).
   RenderTexturePtr targetTexture;
 
   /// The enabled camera tagged kMainTag, else the lowest that draws to the screen, else null.
@@ -50,6 +50,9 @@ class Camera : public Component {
 
   /// Adds what the camera sees. Nothing is cut off by distance, in front or behind.
   void Draw(DrawList& list) const;
+  /// Adds what the enabled cameras that draw into `target` see, in drawing order; null is the
+  /// screen. A camera that throws is counted as a fault, and the others still draw.
+  static void DrawAll(DrawList& list, const RenderTexture* target);
   /// Has the target texture drawn on the next frame that is drawn, whether or not it is shown.
   void RequestDraw() { m_drawRequested = true; }
   /// Whether a draw was requested, and forgets it.
