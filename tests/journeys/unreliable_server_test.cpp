@@ -2,6 +2,8 @@
 
 #include "app/gui/gui_name.h"
 #include "app/lumo_user_data.h"
+#include "app/t_system.h"
+#include "audio/sound_manager.h"
 #include "content/config_manager.h"
 #include "content/tables/level_table.h"
 #include "content/tables/song_table.h"
@@ -109,6 +111,7 @@ TEST(UnreliableServerThreaded, ASongPlayedDuringThePrefetchsLastAttemptLoadsOnIt
   EXPECT_EQ(server.Hits("/lantern.wav"), 7);
   EXPECT_EQ(server.Hits("/lantern.json"), 1);
   EXPECT_EQ(LevelManager::Instance()->levelGenerator->levelData->noteList.size(), 2u);
+  EXPECT_EQ(SoundManager::Instance()->GetAudioLength(TSystem::MAIN_SOUND_NAME), 3);
 }
 
 }  // namespace
