@@ -1,5 +1,7 @@
 #include "app/download_file_util.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/global_data.h"
@@ -38,114 +40,130 @@ Routine UnloadAudioSoon(WebRequestPtr request) {
   request->UnloadAudioClip();
 }
 
+// A request that has timed out is left to run its course, beside the attempts after it.
+Routine RunItsCourse(WebRequestPtr request) {
+  co_await WaitUntil([&request] { return request->IsDone(); });
+}
+
 }  // namespace
 
 void DownloadFileUtil::OnStart() { Object().Add<GlobalData>(); }
 
 void DownloadFileUtil::OnDownloadFile(DownloadFileType type, std::string url,
-                                      ResultCallback onResult, ProgressCallback onProgress,
-                                      float timeOut, bool keepRequest, int maxRetry, float wait) {
+                                      ResultCallback onResult, Options options) {
   OnDownloadFileCheckCacheVersion(type, std::move(url), 0, {}, std::move(onResult),
-                                  std::move(onProgress), timeOut, keepRequest, maxRetry, wait);
+                                  std::move(options));
 }
 
 void DownloadFileUtil::OnDownloadFileCheckCacheVersion(DownloadFileType type, std::string url,
                                                        uint32_t version, std::string_view cacheName,
-                                                       ResultCallback onResult,
-                                                       ProgressCallback onProgress, float timeOut,
-                                                       bool keepRequest, int maxRetry, float wait) {
-  if (url.empty()) return onResult(nullptr);
+                                                       ResultCallback onResult, Options options) {
+  const int attempts = std::max(options.maxRetry, 0) + 1;
+  Caller caller{.onResult = std::move(onResult),
+                .onProgress = std::move(options.onProgress),
+                .attempts = attempts,
+                .attemptsLeft = attempts};
   std::string key = fmt::format("{} {} {} {}", static_cast<int>(type), version, cacheName, url);
   if (const auto found = m_onTheirWay.find(key); found != m_onTheirWay.end()) {
-    Callers& callers = *found->second;
-    callers.onResult.push_back(std::move(onResult));
-    if (onProgress) callers.onProgress.push_back(std::move(onProgress));
-    callers.keepRequest = callers.keepRequest || keepRequest;
+    Download& download = *found->second;
+    download.callers.push_back(std::move(caller));
+    download.keepRequest = download.keepRequest || options.keepRequest;
     return;
   }
-  auto callers = std::make_shared<Callers>(Callers{.key = key, .keepRequest = keepRequest});
-  callers->onResult.push_back(std::move(onResult));
-  if (onProgress) callers->onProgress.push_back(std::move(onProgress));
-  m_onTheirWay.emplace(std::move(key), callers);
-
-  Attempt attempt{.type = type,
-                  .url = std::move(url),
-                  .callers = std::move(callers),
-                  .timeOut = timeOut < 0 ? kTimeOutIfNegative : timeOut,
-                  .retriesLeft = maxRetry,
-                  .wait = wait,
-                  .version = version,
-                  .cache = CachedFile::Named(cacheName)};
-  attempt.fromCache = attempt.cache && attempt.cache->Satisfies(version, attempt.url);
-  StartRoutine(OnDownloadFileRoutine(std::move(attempt)));
+  auto download = std::make_shared<Download>(
+      Download{.key = key,
+               .type = type,
+               .url = std::move(url),
+               .version = version,
+               .cache = CachedFile::Named(cacheName),
+               .timeOut = options.timeOut < 0 ? kTimeOutIfNegative : options.timeOut,
+               .wait = options.wait,
+               .keepRequest = options.keepRequest});
+  download->callers.push_back(std::move(caller));
+  m_onTheirWay.emplace(std::move(key), download);
+  StartRoutine(OnDownloadFileRoutine(std::move(download)));
 }
 
-void DownloadFileUtil::Answer(const Attempt& attempt, const WebRequestPtr& request) {
-  const auto found = m_onTheirWay.find(attempt.callers->key);
-  if (found != m_onTheirWay.end() && found->second == attempt.callers) m_onTheirWay.erase(found);
-  for (const ResultCallback& onResult : attempt.callers->onResult) onResult(request);
-}
-
-Routine DownloadFileUtil::OnDownloadFileRoutine(Attempt attempt) {
-  const std::string url = attempt.fromCache ? attempt.cache->Url() : attempt.url;
-  Log::Info("OnDownloadFileRoutine url: {}", url);
-  if (url.starts_with("http")) {
-    Pending<bool> online;
-    InternetConnectionHandler::instance()->CheckInternet(online.Callback());
-    if (!co_await online) co_return Answer(attempt, nullptr);
+void DownloadFileUtil::Answer(Download& download, const WebRequestPtr& request,
+                              const std::function<bool(const Caller&)>& spent) {
+  std::vector<Caller> answered, waiting;
+  for (Caller& caller : download.callers)
+    (!spent || spent(caller) ? answered : waiting).push_back(std::move(caller));
+  download.callers = std::move(waiting);
+  // Before the callbacks, so that one that asks again starts a download of its own.
+  if (download.callers.empty()) {
+    const auto found = m_onTheirWay.find(download.key);
+    if (found != m_onTheirWay.end() && found->second.get() == &download) m_onTheirWay.erase(found);
   }
-  if (attempt.wait > 0) co_await Seconds(attempt.wait);
-
-  const WebRequestPtr request = WebRequest::Get(url, ContentOf(attempt.type), attempt.version);
-  for (float elapsed = 0; !request->IsDone();) {
-    for (const ProgressCallback& onProgress : attempt.callers->onProgress)
-      onProgress(request->Progress());
-    elapsed += Time::Delta();
-    if (elapsed > attempt.timeOut) break;
-    co_await NextFrame();
-  }
-  StartRoutine(request->Succeeded() ? Succeed(attempt, request) : Fail(attempt, request));
+  for (const Caller& caller : answered) caller.onResult(request);
 }
 
-Routine DownloadFileUtil::Succeed(Attempt attempt, WebRequestPtr request) {
+Routine DownloadFileUtil::OnDownloadFileRoutine(std::shared_ptr<Download> download) {
+  // Even an answer known at once waits for it, so that every caller is answered the same way.
+  co_await NextFrame();
+  if (download->url.empty()) co_return Answer(*download, nullptr);
+  bool fromCache = download->cache && download->cache->Satisfies(download->version, download->url);
+
+  WebRequestPtr request;
+  // A caller's first attempt is the one that may write the cache.
+  bool firstOfACaller = false;
+  for (;;) {
+    firstOfACaller = false;
+    for (Caller& caller : download->callers) {
+      caller.counts = true;
+      firstOfACaller = firstOfACaller || caller.attemptsLeft == caller.attempts;
+    }
+    const std::string url = fromCache ? download->cache->Url() : download->url;
+    Log::Info("OnDownloadFileRoutine url: {}", url);
+    if (url.starts_with("http")) {
+      Pending<bool> online;
+      InternetConnectionHandler::instance()->CheckInternet(online.Callback());
+      if (!co_await online) co_return Answer(*download, nullptr);
+    }
+    // Only before the first attempt.
+    if (download->wait > 0) co_await Seconds(std::exchange(download->wait, 0.f));
+
+    request = WebRequest::Get(url, ContentOf(download->type), download->version);
+    for (float elapsed = 0; !request->IsDone();) {
+      for (const Caller& caller : download->callers)
+        if (caller.onProgress) caller.onProgress(request->Progress());
+      elapsed += Time::Delta();
+      if (elapsed > download->timeOut) break;
+      co_await NextFrame();
+    }
+    if (request->Succeeded()) break;
+
+    Log::Warning("Download of {} failed: {}", request->Url(),
+                 request->IsDone() ? request->Error() : "it timed out");
+    // A copy that cannot be read or decoded would fail every later download too.
+    if (fromCache && request->IsDone()) download->cache->Remove();
+    if (!request->IsDone()) StartRoutine(RunItsCourse(request));
+    fromCache = false;
+    co_await Seconds(kRetryDelay);
+    for (Caller& caller : download->callers) caller.attemptsLeft -= caller.counts;
+    Answer(*download, nullptr, [](const Caller& caller) { return caller.attemptsLeft == 0; });
+    if (download->callers.empty()) co_return;
+  }
+
   // Under the address asked for, not the cached copy's, so that a file fetched and later read from
   // the cache is held once.
-  if (attempt.callers->keepRequest)
-    ResourceLoaderManager::Instance().AddWebRequest(attempt.url, request);
+  if (download->keepRequest)
+    ResourceLoaderManager::Instance().AddWebRequest(download->url, request);
   StartRoutine(UnloadAudioSoon(request));
-  Answer(attempt, request);
-
-  if (attempt.fromCache && !request->Succeeded()) attempt.cache->Remove();
-  if (!attempt.cache || attempt.fromCache) co_return;
-  if (attempt.type == DownloadFileType::DownloadAssetBundle) co_return;
+  Answer(*download, request);
+  // A caller that found the content unusable has disposed of the request.
+  const bool refused = !request->Succeeded();
+  if (refused && fromCache) download->cache->Remove();
+  if (refused || fromCache || !firstOfACaller || !download->cache) co_return;
+  if (download->type == DownloadFileType::DownloadAssetBundle) co_return;
   co_await Seconds(kCacheWriteDelay);
   if (request->Bytes().empty()) co_return;
   Background::Run(
       this,
-      [cache = *attempt.cache, body = request->Bytes(), version = attempt.version] {
+      [cache = *download->cache, body = request->Bytes(), version = download->version] {
         cache.Store(body, version);
       },
       [] {});
-}
-
-Routine DownloadFileUtil::Fail(Attempt attempt, WebRequestPtr request) {
-  Log::Warning("Download of {} failed: {}", request->Url(),
-               request->IsDone() ? request->Error() : "it timed out");
-  // A copy that cannot be read or decoded would fail every later download too.
-  if (attempt.fromCache && request->IsDone()) attempt.cache->Remove();
-
-  co_await Seconds(kRetryDelay);
-  if (attempt.retriesLeft > 0) {
-    --attempt.retriesLeft;
-    attempt.wait = 0;
-    attempt.cache.reset();
-    attempt.fromCache = false;
-    StartRoutine(OnDownloadFileRoutine(std::move(attempt)));
-  } else {
-    Answer(attempt, nullptr);
-  }
-  // A request that has timed out is left to run its course.
-  co_await WaitUntil([&] { return request->IsDone(); });
 }
 
 }  // namespace lumo

@@ -83,8 +83,9 @@ void ResourceLoaderManager::DownLoadTexture(const std::string& url, TextureCallb
       onError();
     }
   };
-  DownloadFileUtil::Instance()->OnDownloadFile(DownloadFileType::DownloadTexture, url, onResult, {},
-                                               kTextureTimeOut, true, kTextureRetries, wait);
+  DownloadFileUtil::Instance()->OnDownloadFile(
+      DownloadFileType::DownloadTexture, url, onResult,
+      {.timeOut = kTextureTimeOut, .keepRequest = true, .maxRetry = kTextureRetries, .wait = wait});
 }
 
 void ResourceLoaderManager::DownloadSprite(const std::string& url, SpriteCallback onSprite) {

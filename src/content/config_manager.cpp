@@ -40,8 +40,8 @@ Routine ConfigManagerBase::Refresh(int id) {
   const auto onVersion = [remote](WebRequestPtr request) {
     *remote = request ? ParseVersion(request->Text()) : 0;
   };
-  DownloadFileUtil::Instance()->OnDownloadFile(kText, VersionUrl(entry.cloudUrl()), onVersion, {},
-                                               kTimeOut, true);
+  DownloadFileUtil::Instance()->OnDownloadFile(kText, VersionUrl(entry.cloudUrl()), onVersion,
+                                               {.timeOut = kTimeOut, .keepRequest = true});
   while (!remote->has_value()) co_await Seconds(kPollSeconds);
   if (static_cast<uint32_t>(entry.versionNum) >= **remote) co_return;
 
@@ -58,10 +58,11 @@ Routine ConfigManagerBase::Refresh(int id) {
   };
   DownloadFileUtil& downloads = *DownloadFileUtil::Instance();
   if (isForceDownload) {
-    downloads.OnDownloadFile(kText, entry.cloudUrl(), onTable, {}, kTimeOut, true);
+    downloads.OnDownloadFile(kText, entry.cloudUrl(), onTable,
+                             {.timeOut = kTimeOut, .keepRequest = true});
   } else {
     downloads.OnDownloadFileCheckCacheVersion(kText, entry.cloudUrl(), **remote, entry.textAsset,
-                                              onTable, {}, kTimeOut, true);
+                                              onTable, {.timeOut = kTimeOut, .keepRequest = true});
   }
   while (!*answered) co_await Seconds(kPollSeconds);
   if (table->Count() > 0) SetConfig(id, table);

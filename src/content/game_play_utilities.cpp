@@ -58,9 +58,9 @@ void LoadClip(const std::filesystem::path& file, const GamePlayUtilities::ClipCa
     onClip(clip, name);
     Log::Info("load clip {}", name);
   };
-  DownloadFileUtil::Instance()->OnDownloadFile(DownloadFileType::DownloadAudioClip,
-                                               "file://" + file.string(), onResult, {},
-                                               kShortTimeOut, true, kRetries);
+  DownloadFileUtil::Instance()->OnDownloadFile(
+      DownloadFileType::DownloadAudioClip, "file://" + file.string(), onResult,
+      {.timeOut = kShortTimeOut, .keepRequest = true, .maxRetry = kRetries});
 }
 
 }  // namespace
@@ -79,7 +79,8 @@ void GamePlayUtilities::DownloadLevelData(const LevelData::RequestData& requestD
   };
   DownloadFileUtil::Instance()->OnDownloadFileCheckCacheVersion(
       DownloadFileType::DownloadText, Locate(requestData.configPath), requestData.version,
-      fmt::format("level_{}", requestData.ID), onResult, {}, kShortTimeOut, false, maxRetry);
+      fmt::format("level_{}", requestData.ID), onResult,
+      {.timeOut = kShortTimeOut, .maxRetry = maxRetry});
 }
 
 void GamePlayUtilities::DownloadSongMP3(const SongDataVXLData& songData, bool isLocalSong,
@@ -96,12 +97,12 @@ void GamePlayUtilities::DownloadSongMP3(const SongDataVXLData& songData, bool is
   const std::string& link = songData.LinkMp3;
   DownloadFileUtil& downloads = *DownloadFileUtil::Instance();
   if (isLocalSong) {
-    downloads.OnDownloadFile(kType, IsWebUrl(link) ? link : "file://" + link, onResult, {},
-                             kShortTimeOut, true, maxRetry);
+    downloads.OnDownloadFile(kType, IsWebUrl(link) ? link : "file://" + link, onResult,
+                             {.timeOut = kShortTimeOut, .keepRequest = true, .maxRetry = maxRetry});
   } else {
-    downloads.OnDownloadFileCheckCacheVersion(kType, Locate(link), songData.Version,
-                                              fmt::format("mp3_{}", songData.SongDataID), onResult,
-                                              {}, kLongTimeOut, true, kRetries);
+    downloads.OnDownloadFileCheckCacheVersion(
+        kType, Locate(link), songData.Version, fmt::format("mp3_{}", songData.SongDataID), onResult,
+        {.timeOut = kLongTimeOut, .keepRequest = true, .maxRetry = kRetries});
   }
 }
 
@@ -138,7 +139,8 @@ void GamePlayUtilities::LoadSoundEffect(const SongDataData& songData, ClipCallba
   };
   DownloadFileUtil::Instance()->OnDownloadFileCheckCacheVersion(
       DownloadFileType::DownloadBinary, Locate(songData.SFXGroup), songData.version,
-      fmt::format("SFX_{}", songData.ID), onResult, {}, kLongTimeOut, true, kRetries);
+      fmt::format("SFX_{}", songData.ID), onResult,
+      {.timeOut = kLongTimeOut, .keepRequest = true, .maxRetry = kRetries});
 }
 
 void GamePlayUtilities::ExtractZipFile(std::string_view zipFileData,

@@ -144,8 +144,12 @@ class LevelManager : public SingletonMono<LevelManager> {
                      DoneCallback onDone);
   void DownloadAudio(const GamePlayUtilities& loader, const SongDataVXLData& song, int retries,
                      DoneCallback onDone);
+  struct Prefetch;
+  /// Starts the next songs of the list while places are left.
+  void PrefetchMore(const std::shared_ptr<Prefetch>& prefetch);
   /// Fills the cache with a song's chart and audio, and records it as fetched once both have come.
-  void PrefetchSong(const SongDataVXLData& song);
+  /// `onDone` learns whether both did.
+  void PrefetchSong(const SongDataVXLData& song, DoneCallback onDone);
 
   std::vector<std::string> m_listEveryoneSingsItCharId;
   int m_maxRetryLoadData = 2;

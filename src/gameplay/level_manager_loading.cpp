@@ -24,11 +24,27 @@ constexpr int kLevelRetries = 3;
 
 bool NamesNobody(std::string_view id) { return id.empty() || id == "null"; }
 
-void AddOnce(std::vector<std::string>& ids, const std::string& id) {
-  if (!NamesNobody(id) && std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
+/// Whether it was added.
+bool AddOnce(std::vector<std::string>& ids, const std::string& id) {
+  if (NamesNobody(id) || std::ranges::find(ids, id) != ids.end()) return false;
+  ids.push_back(id);
+  return true;
 }
 
 }  // namespace
+
+/// One launch's walk down the songs never fetched.
+struct LevelManager::Prefetch {
+  struct Song {
+    SongDataVXLData row;
+    /// Of all its levels.
+    std::vector<std::string> characterIds;
+  };
+  std::vector<Song> songs;
+  size_t next = 0;
+  /// A song under way or arrived holds one; a song that fails gives its place back.
+  int places;
+};
 
 GamePlayUtilities LevelManager::LoaderFor(const SongDataVXLData& song) const {
   return {[detail = currentLevelDetail, id = song.SongDataID] {
@@ -79,33 +95,47 @@ void LevelManager::OnLoadNextSongFirstInGame() {
   const std::vector<int> fetched =
       TSystem::instance()->lumoUserData->GetSongDownLoadedFirstInGame();
 
-  // Songs are counted, not levels: another level of a song already taken brings only its
-  // characters.
-  std::vector<int> taken;
+  // Songs are counted, not levels: the levels of one song, side by side in this order, are fetched
+  // once and bring their characters together.
+  auto prefetch = std::make_shared<Prefetch>(Prefetch{.places = m_maxNumLoadNextSong});
   for (const LevelDataVXLData* level : levels) {
     const int song = level->SongDataID;
     if (std::ranges::count(fetched, song)) continue;
-    if (!std::ranges::count(taken, song)) {
-      if (std::ssize(taken) >= m_maxNumLoadNextSong) break;
-      taken.push_back(song);
-      PrefetchSong(level->GetSongData());
-    }
+    if (prefetch->songs.empty() || prefetch->songs.back().row.SongDataID != song)
+      prefetch->songs.push_back({.row = level->GetSongData()});
     for (const std::string& id : {level->PlayerId, level->EnemyId, level->MidId})
-      AddOnce(m_listCharID, id);
+      prefetch->songs.back().characterIds.push_back(id);
   }
-  for (const std::string& id : m_listCharID) LoadCharacterInBackground(id);
+  PrefetchMore(prefetch);
 }
 
-void LevelManager::PrefetchSong(const SongDataVXLData& song) {
+void LevelManager::PrefetchMore(const std::shared_ptr<Prefetch>& prefetch) {
+  for (; prefetch->places > 0 && prefetch->next < prefetch->songs.size(); --prefetch->places) {
+    const Prefetch::Song& song = prefetch->songs[prefetch->next++];
+    for (const std::string& id : song.characterIds)
+      if (AddOnce(m_listCharID, id)) LoadCharacterInBackground(id);
+    // A song that fails leaves its place to the next one, so that broken links cannot keep the
+    // rest of the catalogue from ever being fetched.
+    PrefetchSong(song.row, [this, prefetch](bool whole) {
+      if (whole) return;
+      ++prefetch->places;
+      PrefetchMore(prefetch);
+    });
+  }
+}
+
+void LevelManager::PrefetchSong(const SongDataVXLData& song, DoneCallback onDone) {
   const GamePlayUtilities cacheOnly{[] { return false; }};
   struct Outcome {
     int answersLeft = 2;
     bool whole = true;
   };
-  const auto onAnswer = [outcome = std::make_shared<Outcome>(), id = song.SongDataID](bool loaded) {
+  const auto onAnswer = [outcome = std::make_shared<Outcome>(), id = song.SongDataID,
+                         onDone = std::move(onDone)](bool loaded) {
     outcome->whole = outcome->whole && loaded;
-    if (--outcome->answersLeft == 0 && outcome->whole)
-      TSystem::instance()->lumoUserData->SetSongDownLoadedFirstInGame(id);
+    if (--outcome->answersLeft > 0) return;
+    if (outcome->whole) TSystem::instance()->lumoUserData->SetSongDownLoadedFirstInGame(id);
+    onDone(outcome->whole);
   };
   DownloadChart(cacheOnly, song, m_maxRetryLoadData, onAnswer);
   DownloadAudio(cacheOnly, song, m_maxRetryLoadData, onAnswer);

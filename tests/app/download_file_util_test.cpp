@@ -1,5 +1,6 @@
 #include "app/download_file_util.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/internet_connection_handler.h"
@@ -27,7 +28,8 @@ struct DownloadsThreaded : testing::Test {
     std::vector<WebRequestPtr> results;
     downloads.OnDownloadFileCheckCacheVersion(
         type, server.Url("/file"), version, cacheName,
-        [&](WebRequestPtr request) { results.push_back(request); }, {}, timeOut, true, maxRetry);
+        [&](WebRequestPtr request) { results.push_back(request); },
+        {.timeOut = timeOut, .keepRequest = true, .maxRetry = maxRetry});
     EXPECT_TRUE(StepUntil(scene, [&] { return !results.empty(); }));
     scene.Step(2);
     EXPECT_EQ(results.size(), 1u);
@@ -140,7 +142,10 @@ TEST_F(DownloadsThreaded, AFileOnItsWayIsFetchedOnceAndEveryCallerIsAnswered) {
       downloads.OnDownloadFileCheckCacheVersion(
           type, server.Url("/file"), version, cacheName,
           [&](WebRequestPtr request) { results.push_back(request); },
-          [&](float done) { progress.push_back(done); }, timeOut, caller == 2, maxRetry);
+          {.timeOut = timeOut,
+           .keepRequest = caller == 2,
+           .maxRetry = maxRetry,
+           .onProgress = [&](float done) { progress.push_back(done); }});
     }
     ASSERT_TRUE(StepUntil(scene, [&] { return results.size() == 3; }));
     scene.Step(2);
@@ -157,14 +162,86 @@ TEST_F(DownloadsThreaded, AFileOnItsWayIsFetchedOnceAndEveryCallerIsAnswered) {
   maxRetry = 1;
   int failures = 0;
   for (int caller = 0; caller < 3; ++caller) {
-    downloads.OnDownloadFile(
-        type, server.Url("/missing"), [&](WebRequestPtr request) { failures += !request; }, {},
-        timeOut, false, maxRetry);
+    downloads.OnDownloadFile(type, server.Url("/missing"),
+                             [&](WebRequestPtr request) { failures += !request; },
+                             {.timeOut = timeOut, .maxRetry = maxRetry});
   }
   ASSERT_TRUE(StepUntil(scene, [&] { return failures == 3; }));
   scene.Step(2);
   EXPECT_EQ(failures, 3);
   EXPECT_EQ(server.Hits("/missing"), 2);
+}
+
+TEST_F(DownloadsThreaded, ACallerThatJoinsLateKeepsTheAttemptsItWouldHaveHadAlone) {
+  struct Case {
+    int failures;
+    std::map<int, std::string> answers;
+    int hits;
+    std::string cached;
+  };
+  // By the retries each caller asked for. The one with one retry asks first, and the other two
+  // join during its last attempt, so that their own attempts begin with the next one.
+  const Case cases[] = {
+      {4, {{0, "failed"}, {1, "failed"}, {2, "body"}}, 5, ""},
+      // The next attempt is the first of the joiners', and may write the cache.
+      {2, {{0, "body"}, {1, "failed"}, {2, "body"}}, 3, "body\1\0\0\0"s},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.failures);
+    const std::string path = fmt::format("/failing{}", test.failures);
+    server.Serve(path, "body");
+    server.FailNext(path, test.failures, 0.3);
+    std::map<int, std::string> answers;
+    const auto ask = [&](int retries) {
+      downloads.OnDownloadFileCheckCacheVersion(
+          type, server.Url(path), 1, cacheName,
+          [&answers, retries](WebRequestPtr request) {
+            answers.emplace(retries, request ? request->Bytes() : "failed");
+          },
+          {.timeOut = timeOut, .maxRetry = retries});
+    };
+    ask(1);
+    ASSERT_TRUE(StepUntil(scene, [&] { return server.Hits(path) == 2; }));
+    ask(2);
+    ask(0);
+    ASSERT_TRUE(StepUntil(scene, [&] { return answers.size() == 3; }));
+    scene.Step(2);
+    EXPECT_EQ(answers, test.answers);
+    EXPECT_EQ(server.Hits(path), test.hits);
+    EXPECT_EQ(folder.Read("data/copy") + folder.Read("data/copyver"), test.cached);
+  }
+}
+
+TEST_F(DownloadsThreaded, EveryAnswerComesAfterTheCallThatAskedForIt) {
+  server.Serve("/file", "body");
+  Cache("copy", "\1\0\0\0"s);
+  struct Case {
+    const char* name;
+    std::string url;
+    bool offline;
+    uint32_t version;
+    std::string answer;
+  };
+  // The download comes last, as it replaces the copy.
+  const Case cases[] = {{"an empty address", "", false, 1, "failed"},
+                        {"offline", server.Url("/file"), true, 2, "failed"},
+                        {"the cached copy", server.Url("/file"), false, 1, "copy"},
+                        {"a missing file", server.Url("/missing"), false, 2, "failed"},
+                        {"the download", server.Url("/file"), false, 2, "body"}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Network::SetOffline(test.offline);
+    std::vector<std::string> answers;
+    downloads.OnDownloadFileCheckCacheVersion(
+        type, test.url, test.version, cacheName,
+        [&](WebRequestPtr request) { answers.push_back(request ? request->Bytes() : "failed"); },
+        {.timeOut = timeOut, .maxRetry = 0});
+    EXPECT_THAT(answers, testing::IsEmpty());
+    ASSERT_TRUE(StepUntil(scene, [&] { return !answers.empty(); }));
+    scene.Step(2);
+    EXPECT_THAT(answers, testing::ElementsAre(test.answer));
+  }
+  Network::SetOffline(false);
 }
 
 TEST_F(DownloadsThreaded, ACacheNameCannotLeaveTheDataFolder) {

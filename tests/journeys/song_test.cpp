@@ -1,5 +1,7 @@
 #include "support/song.h"
 
+#include <set>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -405,16 +407,19 @@ TEST(Loading, ThreadedAFirstLaunchFetchesTheTutorialsChartAndAudioOnceForBothIts
   EXPECT_THAT(Song::Record().m_SongDownLoadedFirstInGame, testing::ElementsAre(1));
 }
 
-TEST(Loading, ThreadedThePrefetchTakesFiveSongsOnceEachAndRecordsOnlyWholeOnes) {
+TEST(Loading, ThreadedThePrefetchGoesDownTheListUntilFiveWholeSongsHaveCome) {
   HttpServer server;
   const std::string audio = WavOf(*SteadyClip(0));
+  // Song 3's chart is no chart, and its audio is fine. The links of songs 5 and 7 are broken for
+  // good: the server has neither of their files.
+  const std::set<int> broken = {5, 7};
   const auto prepare = [&] {
     Song::Record().isFirstTimePlay = false;
     for (const SongDataVXLData& row : ConfigManager::Require<SongDataVXLCollection>()) {
       auto& song = const_cast<SongDataVXLData&>(row);
       song.LinkJson = server.Url(fmt::format("/{}.json", song.SongDataID));
       song.LinkMp3 = server.Url(fmt::format("/{}.wav", song.SongDataID));
-      // Song 3's chart is broken, and its audio is fine.
+      if (broken.contains(song.SongDataID)) continue;
       server.Serve(fmt::format("/{}.json", song.SongDataID),
                    song.SongDataID == 3 ? "<html>" : ChartText({Tap(Left, 1)}));
       server.Serve(fmt::format("/{}.wav", song.SongDataID), audio);
@@ -422,16 +427,20 @@ TEST(Loading, ThreadedThePrefetchTakesFiveSongsOnceEachAndRecordsOnlyWholeOnes) 
   };
   Song song({}, {.fps = 10, .prepare = prepare, .start = false});
   ASSERT_TRUE(song.ReachMenu());
-  song.Step(3);
-  // As shipped, the smallest song ids are 1 to 12, and song 4 has two levels (one a mashup).
+  ASSERT_TRUE(
+      song.StepUntil([] { return Song::Record().m_SongDownLoadedFirstInGame.size() == 5; }, 60));
+  song.Step(6);
+  EXPECT_THAT(Song::Record().m_SongDownLoadedFirstInGame,
+              testing::UnorderedElementsAre(1, 2, 4, 6, 8));
+  // As shipped, the smallest song ids are 1 to 12, and song 4 has two levels (one a mashup). A
+  // broken song has had the attempts of its own downloads (3 for the chart, 4 for the audio), and
+  // no more.
   for (int id = 1; id <= 12; ++id) {
     SCOPED_TRACE(id);
-    const int want = id <= 5 ? 1 : 0;
-    EXPECT_EQ(server.Hits(fmt::format("/{}.json", id)), want);
-    EXPECT_EQ(server.Hits(fmt::format("/{}.wav", id)), want);
+    const bool tried = id <= 8;
+    EXPECT_EQ(server.Hits(fmt::format("/{}.json", id)), broken.contains(id) ? 3 : tried);
+    EXPECT_EQ(server.Hits(fmt::format("/{}.wav", id)), broken.contains(id) ? 4 : tried);
   }
-  EXPECT_THAT(Song::Record().m_SongDownLoadedFirstInGame,
-              testing::UnorderedElementsAre(1, 2, 4, 5));
   EXPECT_TRUE(files::Exists(song.DataFile("mp3_3")));
   EXPECT_FALSE(files::Exists(song.DataFile("level_3")));
 }

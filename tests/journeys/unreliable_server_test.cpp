@@ -2,6 +2,8 @@
 
 #include "app/gui/gui_name.h"
 #include "app/lumo_user_data.h"
+#include "app/t_system.h"
+#include "audio/sound_manager.h"
 #include "content/config_manager.h"
 #include "content/tables/level_table.h"
 #include "content/tables/song_table.h"
@@ -14,6 +16,7 @@
 #include "gameplay/level_manager.h"
 #include "support/http_server.h"
 #include "support/song.h"
+#include "support/sounds.h"
 
 namespace lumo {
 namespace {
@@ -78,6 +81,37 @@ TEST(UnreliableServerThreaded, EachFailureShowsTheNoticeAndTheSongLoadsOnceTheSe
     ASSERT_NO_FATAL_FAILURE(song.Start());
     EXPECT_EQ(LevelManager::Instance()->levelGenerator->levelData->noteList.size(), 2u);
   }
+}
+
+// The prefetch gives up on a song whose audio keeps failing while the player, who has tapped PLAY
+// during its last attempt, waits for the same download: the level's own attempts go on.
+TEST(UnreliableServerThreaded, ASongPlayedDuringThePrefetchsLastAttemptLoadsOnItsOwnAttempts) {
+  HttpServer server;
+  server.Serve("/lantern.json", ChartText({Tap(LaneKey::Left, 1), Tap(LaneKey::Up, 1.5)}));
+  server.Serve("/lantern.wav", WavOf(*SteadyClip(0, 3)));
+  // The prefetch's four attempts fail, and so do the first two of the level's.
+  server.FailNext("/lantern.wav", 6, 2);
+  const auto prepare = [&] {
+    Song::Record().isFirstTimePlay = false;
+    const auto& levels = ConfigManager::Require<LevelDataVXLCollection>();
+    auto& row =
+        const_cast<SongDataVXLData&>(levels.GetLevelDataByLevelDataID(kLanternWalk).GetSongData());
+    row.LinkJson = server.Url("/lantern.json");
+    row.LinkMp3 = server.Url("/lantern.wav");
+  };
+  Song song({}, {.fps = 10, .prepare = prepare, .start = false});
+  ASSERT_TRUE(song.ReachMenu());
+  ASSERT_LT(server.Hits("/lantern.wav"), 4);
+  ASSERT_TRUE(song.StepUntil([&] { return server.Hits("/lantern.wav") == 4; }));
+  song.PressOnCard("Lantern Walk", "EditorBinding_PlayBtn");
+  ASSERT_TRUE(song.StepUntil(
+      [] { return Song::IsShown(GUI_UIGameplayHandler) || Song::IsShown(GUI_UIDialogHandler); }));
+  EXPECT_FALSE(Song::IsShown(GUI_UIDialogHandler));
+  ASSERT_NO_FATAL_FAILURE(song.Start());
+  EXPECT_EQ(server.Hits("/lantern.wav"), 7);
+  EXPECT_EQ(server.Hits("/lantern.json"), 1);
+  EXPECT_EQ(LevelManager::Instance()->levelGenerator->levelData->noteList.size(), 2u);
+  EXPECT_EQ(SoundManager::Instance()->GetAudioLength(TSystem::MAIN_SOUND_NAME), 3);
 }
 
 }  // namespace

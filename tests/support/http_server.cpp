@@ -1,6 +1,8 @@
 #include "support/http_server.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -32,8 +34,12 @@ class HttpServer::State {
     while (!m_server->is_running()) std::this_thread::yield();
   }
   ~State() {
-    m_stopping = true;
+    {
+      const std::lock_guard lock(m_mutex);
+      m_stopping = true;
+    }
     m_stopping.notify_all();
+    m_stopped.notify_all();
     m_server->stop();
   }
 
@@ -42,6 +48,10 @@ class HttpServer::State {
     const std::lock_guard lock(m_mutex);
     m_replies[path] = std::move(reply);
   }
+  void FailNext(const std::string& path, int times, double delay) {
+    const std::lock_guard lock(m_mutex);
+    m_failures[path] = {times, std::chrono::duration<double>(delay)};
+  }
   int Hits(const std::string& path) {
     const std::lock_guard lock(m_mutex);
     return m_hits[path];
@@ -49,8 +59,14 @@ class HttpServer::State {
 
  private:
   void Answer(const httplib::Request& request, httplib::Response& response) {
-    const std::lock_guard lock(m_mutex);
+    std::unique_lock lock(m_mutex);
     ++m_hits[request.path];
+    if (Failure& failure = m_failures[request.path]; failure.times > 0) {
+      --failure.times;
+      m_stopped.wait_for(lock, failure.delay, [this] { return m_stopping.load(); });
+      response.status = 404;
+      return;
+    }
     const Reply reply = m_replies.try_emplace(request.path, Reply{.status = 404}).first->second;
     response.status = reply.status;
     if (!reply.location.empty()) response.set_header("Location", reply.location);
@@ -70,7 +86,13 @@ class HttpServer::State {
   std::mutex m_mutex;
   std::map<std::string, Reply> m_replies;
   std::map<std::string, int> m_hits;
+  struct Failure {
+    int times = 0;
+    std::chrono::duration<double> delay;
+  };
+  std::map<std::string, Failure> m_failures;
   std::atomic<bool> m_stopping = false;
+  std::condition_variable m_stopped;
   std::jthread m_thread;
 };
 
@@ -96,6 +118,10 @@ void HttpServer::Redirect(const std::string& path, std::string location) {
 
 void HttpServer::Truncate(const std::string& path, std::string body) {
   m_state->Set(path, {.body = std::move(body), .ending = State::Ending::Cut});
+}
+
+void HttpServer::FailNext(const std::string& path, int times, double delay) {
+  m_state->FailNext(path, times, delay);
 }
 
 void HttpServer::Stall(const std::string& path, std::string body) {

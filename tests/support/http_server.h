@@ -23,6 +23,9 @@ class HttpServer {
   void Redirect(const std::string& path, std::string location);
   /// Sends half of the body, then cuts the connection.
   void Truncate(const std::string& path, std::string body);
+  /// Answers the next `times` requests for that path with a 404, each after `delay` seconds, and
+  /// the later ones as before.
+  void FailNext(const std::string& path, int times, double delay = 0);
   /// Sends half of the body, then nothing more for as long as the server lives.
   void Stall(const std::string& path, std::string body = "..");
 

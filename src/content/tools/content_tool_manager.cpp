@@ -19,7 +19,8 @@ void ContentToolManagerBase<TCollection, TData>::DownloadSongConfig(const std::s
     if (request && onDone) onDone(std::string(request->Text()));
   };
   DownloadFileUtil::Instance()->OnDownloadFile(
-      DownloadFileType::DownloadText, sUrl, TiedTo(this, onResult), {}, kTimeOut, true, kRetries);
+      DownloadFileType::DownloadText, sUrl, TiedTo(this, onResult),
+      {.timeOut = kTimeOut, .keepRequest = true, .maxRetry = kRetries});
 }
 
 template <class TCollection, class TData>

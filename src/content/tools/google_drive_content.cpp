@@ -116,9 +116,9 @@ void GoogleDriveContent::GetMp3FromName(const std::string& fileName, ClipCallbac
       if (clip) Log::Info("Parse audioclip done {}", clip->Length());
       if (onDownloadMp3Done) onDownloadMp3Done(clip);
     };
-    DownloadFileUtil::Instance()->OnDownloadFile(DownloadFileType::DownloadAudioClip,
-                                                 "file://" + copy.string(), TiedTo(this, onClip),
-                                                 {}, kTimeOut, true, kRetries);
+    DownloadFileUtil::Instance()->OnDownloadFile(
+        DownloadFileType::DownloadAudioClip, "file://" + copy.string(), TiedTo(this, onClip),
+        {.timeOut = kTimeOut, .keepRequest = true, .maxRetry = kRetries});
   });
 }
 
