@@ -142,6 +142,9 @@ void UIEndGame::ShowLoss() {
   if (offersRevive) {
     StartRoutine(ReviveCountdown());
   } else {
+    // The offers are spent: this loss is the song's result, counted as played, and kept as a win
+    // is when the game is left here.
+    m_final = true;
     ++Record().totalLevelsPlayed;
     TrackLevelReach();
     reviveCount = 0;
