@@ -97,11 +97,15 @@ std::string Wearing(const SceneObject& spot) {
   return {};
 }
 
-/// Whether a picture on the screen shows that sprite.
-bool ShowsPicture(const SpritePtr& sprite) {
+/// Whether a picture of that screen shows that sprite.
+bool ShowsPicture(int screen, const SpritePtr& sprite) {
+  const SceneObject& root = GUIManager::instance()->GetGUI<GUIBase>(screen)->Object();
   return std::ranges::any_of(ui::VisibleObjects(), [&](const ui::VisibleObject& shown) {
     const auto* image = shown.object->Get<ui::Image>();
-    return image && image->sprite == sprite;
+    if (!image || image->sprite != sprite) return false;
+    for (const SceneObject* above = shown.object; above; above = above->Parent())
+      if (above == &root) return true;
+    return false;
   });
 }
 
@@ -149,15 +153,15 @@ TEST(Skins, TheWornSkinIsThePlayerOnTheResultsAndInBattles) {
   const SpritePtr worried = faces.GetCharacterWorriedAvatar("BFFrost");
   ASSERT_TRUE(face && worried);
   ASSERT_NE(face, faces.GetCharacterAvatar("BF"));
-  const auto expectWorn = [&](const SpritePtr& shown, const SpritePtr& plain) {
-    EXPECT_TRUE(ShowsPicture(shown));
-    EXPECT_FALSE(ShowsPicture(plain));
+  const auto expectWorn = [&](int screen, const SpritePtr& shown, const SpritePtr& plain) {
+    EXPECT_TRUE(ShowsPicture(screen, shown));
+    EXPECT_FALSE(ShowsPicture(screen, plain));
   };
 
   song.Click("EditorBinding_OpenPvP");
   song.Step(1);
   ASSERT_TRUE(Song::IsShown(GUI_UIPvPHandler));
-  expectWorn(face, faces.GetCharacterAvatar("BF"));
+  expectWorn(GUI_UIPvPHandler, face, faces.GetCharacterAvatar("BF"));
   song.Click("EditorBinding_OnReturnToHome");
   song.Step(1);
 
@@ -166,12 +170,12 @@ TEST(Skins, TheWornSkinIsThePlayerOnTheResultsAndInBattles) {
   ASSERT_TRUE(song.StepUntil([] { return Song::IsShown(GUI_UIEndGameHandler); }, 60));
   song.Step(1);
   ASSERT_TRUE(Song::Shows("LIGHTS OUT"));
-  expectWorn(worried, faces.GetCharacterWorriedAvatar("BF"));
+  expectWorn(GUI_UIEndGameHandler, worried, faces.GetCharacterWorriedAvatar("BF"));
   song.Step(4);
   song.Click("EditorBinding_NoThanksRevive");
   song.Step(1);
   ASSERT_TRUE(Song::Shows("NICE TRY"));
-  expectWorn(worried, faces.GetCharacterWorriedAvatar("BF"));
+  expectWorn(GUI_UIEndGameHandler, worried, faces.GetCharacterWorriedAvatar("BF"));
   song.Step(2);
   song.Click("EditorBinding_NoThanksResult");
   ASSERT_TRUE(song.ReachMenu());
@@ -204,7 +208,7 @@ TEST(Skins, TheWornSkinIsThePlayerOnTheResultsAndInBattles) {
   ASSERT_NE(player, nullptr);
   SceneObject* shown = Named(*player, "icon");
   ASSERT_NE(shown, nullptr);
-  EXPECT_EQ(shown->Get<ui::Image>()->sprite, face);
+  EXPECT_TRUE(shown->Get<ui::Image>()->sprite == face);
 }
 
 TEST(Skins, EachKindIsBoughtPreviewedAndWornOnStageAndKeptAfterARelaunch) {
