@@ -15,6 +15,10 @@ SpritePtr CharacterConfigCollection::GetCharacterAvatar(std::string_view id) con
   return FieldOf(Find(&CharacterConfig::ID, id), &CharacterConfig::characterAvatar);
 }
 
+SpritePtr CharacterConfigCollection::GetCharacterWorriedAvatar(std::string_view id) const {
+  return FieldOf(Find(&CharacterConfig::ID, id), &CharacterConfig::characterWorriedAvatar);
+}
+
 Characters CharacterConfigCollection::GetCharacterID(std::string_view id) const {
   return FieldOf(Find(&CharacterConfig::ID, id), &CharacterConfig::ID);
 }

@@ -47,6 +47,8 @@ struct CharacterConfig {
   Template characterIcon;
   /// On song cards and in the battle lobby.
   SpritePtr characterAvatar;
+  /// The same face after a lost song.
+  SpritePtr characterWorriedAvatar;
   /// In the remote catalogue.
   std::string characterAssetKey;
 };
@@ -54,6 +56,7 @@ struct CharacterConfig {
 struct CharacterConfigCollection : AssetTable<CharacterConfig> {
   Template GetCharacterIcon(std::string_view id) const;
   SpritePtr GetCharacterAvatar(std::string_view id) const;
+  SpritePtr GetCharacterWorriedAvatar(std::string_view id) const;
   /// BF when no record matches.
   Characters GetCharacterID(std::string_view id) const;
   std::string GetCharacterAssetKey(std::string_view id) const;

@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "gameplay/level_manager.h"
 #include "screens/ui_loading.h"
+#include "screens/widgets/worn_face.h"
 
 namespace lumo {
 namespace {
@@ -67,6 +68,7 @@ void TR_PvPLoading::InitPvPLoading(const std::string& enemyID, const std::string
   if (m_timeText) m_timeText->Object().SetActive(true);
   if (m_vsEffectAnimator) m_vsEffectAnimator->SetInteger("State", 0);
 
+  if (m_playerAvatar) worn_face::Show(*m_playerAvatar);
   m_listBFSkins = ConfigManager::Require<SkinDataCollection>().GetAllBFSkinsID();
   if (m_enemySelected) {
     ShowFace(*m_enemySelected, m_enemyID);

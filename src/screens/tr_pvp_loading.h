@@ -34,6 +34,8 @@ class TR_PvPLoading : public Component {
   Ref<SceneObject> m_matchingAnimation;
   /// Its integer "State" is 0 while searching and 1 once the opponent is found.
   Ref<Animator> m_vsEffectAnimator;
+  /// The player's face: the skin worn now.
+  Ref<ui::Image> m_playerAvatar;
   Ref<ui::Image> m_enemySelected;
   std::vector<Ref<ui::Image>> m_enemyImages;
   int m_minimumMatchingTime = 2;

@@ -13,15 +13,18 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "gameplay/game_play_constant.h"
 #include "gameplay/gameplay.h"
 #include "gameplay/level_manager.h"
 #include "gameplay/tr_pvp_manager.h"
+#include "gameplay/tr_skin_manager.h"
 #include "screens/tr_stars.h"
 #include "screens/widgets/tr_branching_activator.h"
 #include "screens/widgets/tr_state_visual_toggle.h"
+#include "screens/widgets/worn_face.h"
 
 namespace lumo {
 namespace {
@@ -126,6 +129,9 @@ void UIEndGame::ShowNormalLayout() {
   m_loseScoreText->SetText(std::to_string(m_uiConfig.playerScore));
   m_resultScoreText->SetText(std::to_string(m_uiConfig.playerScore));
   m_claimX5Button->SetActive(m_uiConfig.winStatus);
+  if (m_uiConfig.winStatus) PreviewWornSkin();
+  for (const Ref<ui::Image>& face : m_worriedFaces)
+    worn_face::Show(*face, worn_face::Mood::Worried);
   ProductTracking& product = GameTrackingManager::Instance()->productTracking;
   const std::string playTime = Gameplay::Instance()->GetPlayTime();
   m_uiConfig.winStatus ? product.TrackGameWin(SongName(), playTime)
@@ -142,6 +148,9 @@ void UIEndGame::ShowLoss() {
   if (offersRevive) {
     StartRoutine(ReviveCountdown());
   } else {
+    // The offers are spent: this loss is the song's result, counted as played, and kept as a win
+    // is when the game is left here.
+    m_final = true;
     ++Record().totalLevelsPlayed;
     TrackLevelReach();
     reviveCount = 0;
@@ -198,9 +207,15 @@ void UIEndGame::RunScoreSlider(SceneObject& scoreObject, Ref<ui::Slider> slider,
                               });
 }
 
+void UIEndGame::PreviewWornSkin() {
+  TR_SkinManager::Instance()->SetBFSkin(Record().currentBFSkinID);
+  // The song is over: the stage gives way to the previews, which the portraits show.
+  LevelManager::Instance()->ActiveCameraInGame(false);
+}
+
 void UIEndGame::ShowBattleLayout() {
   m_final = true;
-  LevelManager::Instance()->ActiveCameraInGame(false);
+  PreviewWornSkin();
   m_pvpTitleToggle->SetState(m_uiConfig.winStatus);
   ShowSide(m_playerTexts, NoteType::Player, m_playerMoneyEarned, m_uiConfig.playerScore,
            Record().playerName);

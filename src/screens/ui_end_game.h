@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "app/gui/gui_base.h"
 #include "engine/animation/tween.h"
@@ -11,6 +12,7 @@
 namespace lumo {
 
 namespace ui {
+class Image;
 class Slider;
 class Text;
 }  // namespace ui
@@ -41,6 +43,9 @@ class UIEndGame : public GUIBase {
       m_claimX5Button;
   Ref<tr_StateVisualToggle> reviveToggle, m_pvpTitleToggle;
   Ref<Animator> loseBFAnim, loseGradientEffect;
+  /// The player's character on a loss and on the results after it: the worn skin's worried face.
+  /// On a win and in a battle the skin preview shows the worn skin instead.
+  std::vector<Ref<ui::Image>> m_worriedFaces;
   Ref<ParticleSystem> m_winParticle;
   Ref<SceneObject> resultScore, loseScore;
   Ref<ui::Slider> resultSlider, loseSlider;
@@ -81,6 +86,7 @@ class UIEndGame : public GUIBase {
   void ShowLoss();
   void ShowResult();
   void ShowBattleLayout();
+  void PreviewWornSkin();
   void RunScoreSlider(SceneObject& scoreObject, Ref<ui::Slider> slider, Ref<TR_Stars> stars);
   Routine ReviveCountdown();
   Routine GrowIn(Ref<SceneObject> button);

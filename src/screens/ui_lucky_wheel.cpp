@@ -96,8 +96,7 @@ void UILuckyWheel::InitWheelSlots() {
   totalRate = 0;
   for (const LuckyWheelDataData& row : slots) totalRate += std::max(row.Rate, 0);
   m_canSpin = placed && totalRate > 0;
-  if (m_freeSpinButton) m_freeSpinButton->SetInteractable(m_canSpin);
-  if (m_adsSpinButton) m_adsSpinButton->SetInteractable(m_canSpin);
+  UpdateSpinButtons();
   if (!placed) return;
 
   // Amounts rise; of equal amounts the later row ranks lower.
@@ -112,6 +111,13 @@ void UILuckyWheel::InitWheelSlots() {
       moneyImages[at]->color = amountSprites[std::min<size_t>(rank, amountSprites.size() - 1)];
     if (at < moneyTexts.size() && moneyTexts[at])
       moneyTexts[at]->SetText(fmt::format("+{0}", row.Amount));
+  }
+}
+
+void UILuckyWheel::UpdateSpinButtons() {
+  // Both are ignored while the wheel turns, so neither looks as though it could be pressed.
+  for (const Ref<ui::Button>& button : {m_freeSpinButton, m_adsSpinButton}) {
+    if (button) button->SetInteractable(m_canSpin && !isSpinning);
   }
 }
 
@@ -191,6 +197,7 @@ void UILuckyWheel::SpinLuckyWheel() {
   randomAngle = Normalised(360 - rest);
   finalAngle = -(randomAngle + kFullTurns);
   isSpinning = true;
+  UpdateSpinButtons();
   if (startPos) startPos->DestroyChildren();
 
   // Paid now, from where the wheel will stop, so that a spin cut short by closing the screen or
@@ -216,6 +223,7 @@ void UILuckyWheel::OnFrame() {
     luckyWheel->GetTransform().SetLocalEuler({0, 0, startAngle + s * (finalAngle - startAngle)});
   if (currentLerpRotationTime < maxLerpRotationTime) return;
   isSpinning = false;
+  UpdateSpinButtons();
   startAngle = std::fmod(finalAngle, 360.0f);
   FinishSpin();
 }

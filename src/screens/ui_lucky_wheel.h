@@ -73,6 +73,7 @@ class UILuckyWheel : public GUIBase {
   void DisplayMoneyEffect();
   void ResetUI();
   void InitWheelSlots();
+  void UpdateSpinButtons();
   void ResetLightEffect();
 
   bool m_canSpin = false;

@@ -19,6 +19,7 @@
 #include "engine/ui/text.h"
 #include "gameplay/level_manager.h"
 #include "screens/ui_dialog.h"
+#include "screens/widgets/worn_face.h"
 
 namespace lumo {
 namespace {
@@ -68,6 +69,7 @@ void UIPvP::Reset() {
   LumoUserData& record = Record();
   if (m_playerNameText) m_playerNameText->SetText(record.playerName);
   if (m_renameInputField) m_renameInputField->SetText(record.playerName);
+  if (m_playerAvatar) worn_face::Show(*m_playerAvatar);
   // An empty name table keeps the last opponent's name.
   const auto& names = ConfigManager::Require<BotNameDataCollection>();
   if (names.Count() > 0) record.enemyName = names[Random::Range(0, names.Count())]->Name;

@@ -10,6 +10,7 @@ namespace lumo {
 
 namespace ui {
 class Button;
+class Image;
 class InputField;
 class Text;
 }  // namespace ui
@@ -20,6 +21,8 @@ class UIPvP : public GUIBase {
   static constexpr const char* kShowAnimClip = "showAnimClip";
 
   Ref<ui::Text> m_playerNameText;
+  /// The player's face: the skin worn now.
+  Ref<ui::Image> m_playerAvatar;
   Ref<SceneObject> m_renamePopup;
   Ref<ui::InputField> m_renameInputField;
   Ref<ui::Button> m_renameButton;

@@ -16,6 +16,7 @@
 #include "screens/ui_lucky_wheel.h"
 #include "screens/ui_main_menu.h"
 #include "screens/widgets/tr_state_visual_toggle.h"
+#include "services/house_ad_presenter.h"
 #include "support/song.h"
 
 namespace lumo {
@@ -108,6 +109,45 @@ TEST(LuckyWheel, TheBalanceOnScreenWaitsForTheWheelToStopThoughTheRecordHasThePr
   EXPECT_FALSE(Wheel().isSpinning);
   EXPECT_EQ(balance.GetText(), std::to_string(paid));
   EXPECT_EQ(Song::Record().coin, paid);
+}
+
+// Whichever spin turns the wheel, neither spin button may look ready to press until it stops, and a
+// touch on one meanwhile does nothing.
+TEST(LuckyWheelThreaded, WhileTheWheelTurnsNeitherSpinButtonLooksReady) {
+  for (const bool byAd : {false, true}) {
+    SCOPED_TRACE(byAd ? "an ad spin" : "a free spin");
+    SongOptions options = Returning();
+    options.adsFill = true;
+    Song song({Tap(LaneKey::Left, 1)}, options);
+    OpenWheel(song);
+    const UILuckyWheel& wheel = Wheel();
+    std::vector<ui::Button*> buttons{wheel.m_adsSpinButton.Get()};
+    // After a free spin its button gives way to the countdown.
+    if (byAd) buttons.push_back(wheel.m_freeSpinButton.Get());
+    for (const ui::Button* button : buttons) ASSERT_EQ(button->Tint(), kWhite);
+
+    song.Click(byAd ? "EditorBinding_AdsSpin" : "EditorBinding_FreeSpin");
+    if (byAd) song.Step(HouseAdPresenter::kRewardedSeconds + 0.2);
+    ASSERT_TRUE(wheel.isSpinning);
+    const int64_t paid = Song::Record().coin;
+    const float angle = wheel.finalAngle;
+    song.Step(0.5);
+    for (ui::Button* button : buttons) {
+      EXPECT_FALSE(button->IsInteractable());
+      EXPECT_EQ(button->Tint(), button->disabledTint);
+      song.Touch(&button->Object());
+    }
+    song.Step(0.5);
+    EXPECT_FALSE(HouseAdPresenter::Current().Showing());
+    EXPECT_EQ(Song::Record().coin, paid);
+    EXPECT_EQ(wheel.finalAngle, angle);
+
+    ASSERT_TRUE(song.StepUntil([&] { return !wheel.isSpinning; }, 5));
+    for (const ui::Button* button : buttons) {
+      EXPECT_TRUE(button->IsInteractable());
+      EXPECT_EQ(button->Tint(), kWhite);
+    }
+  }
 }
 
 TEST(LuckyWheel, TheSpokesStayInsideTheRims) {

@@ -81,7 +81,7 @@ std::vector<Rect> Rings() {
   return rings;
 }
 
-// The first play's prompt names a key under each receptor, and the arrow keys beside them; they
+// The first play's prompt names a key under each receptor, and the arrow keys under those; they
 // must stand clear of the rings, wherever the screen's shape puts the stage.
 TEST(ScreenFit, TheTutorialsKeysStandUnderTheirReceptorsAndClearOfThem) {
   for (const Shape& shape : kShapes) {
@@ -113,6 +113,13 @@ TEST(ScreenFit, TheTutorialsKeysStandUnderTheirReceptorsAndClearOfThem) {
     for (const Rect& key : keys) EXPECT_FALSE(Overlaps(*caption, key));
     EXPECT_TRUE(safe.Contains(caption->Min()) && safe.Contains(caption->Max() - Vec2(1)))
         << caption->y;
+    // With the caps, whatever room a home bar leaves: just under them, centred on the row.
+    const float capsBottom =
+        std::ranges::max(keys, {}, [](const Rect& key) { return key.Max().y; }).Max().y;
+    EXPECT_GE(caption->y, capsBottom);
+    EXPECT_LT(caption->y - capsBottom, keys.front().height / 2);
+    EXPECT_NEAR(caption->Center().x, (keys.front().Center().x + keys.back().Center().x) / 2, 2);
+    EXPECT_GT(caption->height, keys.front().height / 3);
   }
 }
 

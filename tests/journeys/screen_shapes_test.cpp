@@ -345,7 +345,7 @@ TEST(Results, TheSongsNameStandsClearOfTheCharacterFromTheFirstFrame) {
     SCOPED_TRACE("a win");
     Song song({Tap(LaneKey::Left, 0.5)});
     ASSERT_TRUE(song.StepUntil([] { return Song::IsShown(GUI_UIEndGameHandler); }));
-    ExpectNameClearOf("firefly");
+    ExpectNameClearOf("Portrait");
   }
   {
     SCOPED_TRACE("a loss, and no revive");

@@ -6,7 +6,9 @@
 #include "content/asset_tables.h"
 #include "engine/host/input_feed.h"
 #include "engine/object/scene_object.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_frame.h"
 #include "gameplay/ball.h"
 #include "gameplay/char_anim_controller.h"
@@ -16,6 +18,9 @@
 #include "gameplay/tr_skin_manager.h"
 #include "screens/skins/tr_skin_tab.h"
 #include "screens/skins/ui_skin.h"
+#include "screens/tr_pvp_loading.h"
+#include "screens/ui_loading.h"
+#include "services/house_ad_presenter.h"
 #include "support/song.h"
 
 namespace lumo {
@@ -90,6 +95,120 @@ std::string Wearing(const SceneObject& spot) {
   for (const SceneObject* child : spot.Children())
     if (child->Source()) return child->Source()->Name();
   return {};
+}
+
+/// Whether a picture of that screen shows that sprite.
+bool ShowsPicture(int screen, const SpritePtr& sprite) {
+  const SceneObject& root = GUIManager::instance()->GetGUI<GUIBase>(screen)->Object();
+  return std::ranges::any_of(ui::VisibleObjects(), [&](const ui::VisibleObject& shown) {
+    const auto* image = shown.object->Get<ui::Image>();
+    if (!image || image->sprite != sprite) return false;
+    for (const SceneObject* above = shown.object; above; above = above->Parent())
+      if (above == &root) return true;
+    return false;
+  });
+}
+
+/// Whether a portrait on the screen shows what the player-character preview draws.
+bool ShowsPlayerPreview() {
+  const Camera& preview = *LevelManager::Instance()->m_skinBFCam;
+  return preview.Object().IsActive() &&
+         std::ranges::any_of(ui::VisibleObjects(), [&](const ui::VisibleObject& shown) {
+           const auto* portrait = shown.object->Get<ui::RawImage>();
+           return portrait && portrait->texture == preview.targetTexture;
+         });
+}
+
+/// Waits for a full-screen ad that may be showing to close by itself, and a moment more.
+void SitOutAds(Song& song) {
+  ASSERT_TRUE(song.StepUntil([] { return !HouseAdPresenter::Current().Showing(); }, 10));
+  song.Step(1);
+}
+
+// Bought and worn, a skin other than the plain one is the player everywhere the player shows: on
+// the results of a loss and of a win, in the battle lobby and in the rival search.
+TEST(Skins, TheWornSkinIsThePlayerOnTheResultsAndInBattles) {
+  constexpr const char* kFrostForCoins =
+      "SkinType,SkinID,DefaultUnlockType,CoinToUnlock,AdsCountToUnlock\n"
+      "string,string,string,int,int\n"
+      "BF,BF,FREE,0,0\nBF,BFEmber,UNLOCK_BY_COIN,600,1\nBF,BFFrost,UNLOCK_BY_COIN,250,1\n"
+      "GF,GF,FREE,0,0\nArrow,Arrow,FREE,0,0\n";
+  SongOptions options = Shop(400);
+  options.tables = {{"skins.csv", kFrostForCoins}};
+  options.size = glm::ivec2(768, 1024);
+  options.adsFill = true;
+  Song song({Tap(LaneKey::Left, 1)}, options);
+  ASSERT_TRUE(song.ReachMenu());
+  SitOutAds(song);
+  song.Click("EditorBinding_Skin");
+  song.Step(1);
+  Press(song, TypeOfSkin::BF, "BFFrost", "editorBinding_GetSkinBuy");
+  Press(song, TypeOfSkin::BF, "BFFrost", "editorBinding_UseSkin");
+  ASSERT_EQ(Song::Record().currentBFSkinID, "BFFrost");
+  song.Click("EditorBinding_Close");
+  song.Step(1);
+
+  const CharacterConfigCollection& faces = *LevelManager::Instance()->characterConfig;
+  const SpritePtr face = faces.GetCharacterAvatar("BFFrost");
+  const SpritePtr worried = faces.GetCharacterWorriedAvatar("BFFrost");
+  ASSERT_TRUE(face && worried);
+  ASSERT_NE(face, faces.GetCharacterAvatar("BF"));
+  const auto expectWorn = [&](int screen, const SpritePtr& shown, const SpritePtr& plain) {
+    EXPECT_TRUE(ShowsPicture(screen, shown));
+    EXPECT_FALSE(ShowsPicture(screen, plain));
+  };
+
+  song.Click("EditorBinding_OpenPvP");
+  song.Step(1);
+  ASSERT_TRUE(Song::IsShown(GUI_UIPvPHandler));
+  expectWorn(GUI_UIPvPHandler, face, faces.GetCharacterAvatar("BF"));
+  song.Click("EditorBinding_OnReturnToHome");
+  song.Step(1);
+
+  // Lost, with no revive taken, and then the results after it.
+  song.PressOnCard("Lantern Walk", "EditorBinding_PlayBtn");
+  ASSERT_TRUE(song.StepUntil([] { return Song::IsShown(GUI_UIEndGameHandler); }, 60));
+  song.Step(1);
+  ASSERT_TRUE(Song::Shows("LIGHTS OUT"));
+  expectWorn(GUI_UIEndGameHandler, worried, faces.GetCharacterWorriedAvatar("BF"));
+  song.Step(4);
+  song.Click("EditorBinding_NoThanksRevive");
+  song.Step(1);
+  ASSERT_TRUE(Song::Shows("NICE TRY"));
+  expectWorn(GUI_UIEndGameHandler, worried, faces.GetCharacterWorriedAvatar("BF"));
+  song.Step(2);
+  song.Click("EditorBinding_NoThanksResult");
+  ASSERT_TRUE(song.ReachMenu());
+  SitOutAds(song);
+
+  // Won: the lost song is offered autoplay, and a video buys it.
+  song.PressOnCard("Lantern Walk", "EditorBinding_PlayBtn");
+  song.Step(1);
+  song.Click("EditorBinding_OnAutoplayButton");
+  ASSERT_TRUE(song.StepUntil([] { return Song::IsShown(GUI_UIEndGameHandler); }, 200));
+  SitOutAds(song);
+  ASSERT_TRUE(Song::Shows("YOU WIN"));
+  EXPECT_TRUE(ShowsPlayerPreview());
+  EXPECT_EQ(Wearing(*TR_SkinManager::Instance()->m_BFSkin),
+            LevelManager::LoadBuiltInCharacter("BFFrost").Name());
+  // The portrait shows what the preview draws: the worn skin's own rig.
+  song.Step(2);
+  song.Click("EditorBinding_NoThanksResult");
+  ASSERT_TRUE(song.ReachMenu());
+  SitOutAds(song);
+
+  song.Click("EditorBinding_OpenPvP");
+  song.Step(1);
+  song.Click("EditorBinding_OnPlayGame");
+  ASSERT_TRUE(song.StepUntil([] { return Song::IsShown(GUI_UILoadingHandler); }, 5));
+  song.Step(0.5);
+  // The rival's reel may show any skin; the player's own side shows the worn one.
+  const auto& loading = *GUIManager::instance()->GetGUI<UILoading>(GUI_UILoadingHandler);
+  SceneObject* player = Named(loading.m_pvpLoading->Object(), "Player");
+  ASSERT_NE(player, nullptr);
+  SceneObject* shown = Named(*player, "icon");
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->Get<ui::Image>()->sprite == face);
 }
 
 TEST(Skins, EachKindIsBoughtPreviewedAndWornOnStageAndKeptAfterARelaunch) {

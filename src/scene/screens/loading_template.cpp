@@ -40,7 +40,7 @@ ui::Node BuildSearch(ui::Node page, UILoading& screen) {
 
   const ui::Node player = panel.Child("Player").Size(kFace + 40, kFace + 60).At(-140, kFacesY);
   kit::Rounded(player, kit::kTeal, kFace / 2).Size(kFace).At(0, 20);
-  kit::Picture(player, "characters/bf/icon").Size(kFace - 20).At(0, 20);
+  pvp.m_playerAvatar = *kit::Picture(player, "characters/bf/icon").Size(kFace - 20).At(0, 20);
   pvp.m_playerNameText = kit::Label(player, "", kit::kBody).Width(170).At(0, -kFace / 2 - 16);
 
   const ui::Node rival = panel.Child("Rival").Size(kFace + 40, kFace + 60).At(140, kFacesY);

@@ -75,7 +75,7 @@ void BuildPvP(SceneObject& root) {
   // The fighters slide in from both sides as the lobby opens.
   screen.animController = stage.Add<ClipPlayer>();
   const ui::Node player = Fighter(stage, "Player", kit::kTeal).At(-130, 0);
-  kit::Picture(player, "characters/bf/icon").Size(kAvatar - 24).At(0, 40);
+  screen.m_playerAvatar = *kit::Picture(player, "characters/bf/icon").Size(kAvatar - 24).At(0, 40);
   const ui::Node nameRow = player.Child("Name").Size(kCardWidth, 44).At(0, -(kAvatar / 2) - 2);
   screen.m_playerNameText =
       kit::Label(nameRow, "You", kit::kBody).Width(kCardWidth - 52).At(-22, 0);

@@ -25,8 +25,18 @@ ui::Node Banner(ui::Node parent, std::string_view words, Color color) {
       .With<kit::PopIn>();
 }
 
-ui::Node WorriedFirefly(ui::Node parent) {
-  return kit::Picture(parent, "characters/bf/icon_worried").Size(250).At(0, 140);
+/// The player's face after a loss; the screen puts the worn skin's on it.
+ui::Node WorriedFace(ui::Node parent, UIEndGame& screen) {
+  const auto face = kit::Picture(parent, "characters/bf/icon_worried").Size(250).At(0, 140);
+  screen.m_worriedFaces.push_back(*face);
+  return face;
+}
+
+/// What a skin preview's camera draws: the character as it is worn.
+ui::Node Portrait(ui::Node parent, const Camera& preview, float size) {
+  const auto portrait = parent.Child("Portrait").Size(size).With<ui::RawImage>();
+  portrait->texture = preview.targetTexture;
+  return portrait;
 }
 
 Animator& PlaysOnLoss(ui::Node node, Property property, Curve curve) {
@@ -80,8 +90,8 @@ ui::Node BuildLoss(ui::Node parent, UIEndGame& screen) {
   screen.loseGradientEffect = PlaysOnLoss(kit::Glow(loss, 620, kit::kRose).At(0, 140),
                                           Property::Alpha, {{0, 0.8f}, {1, 0.3f}});
   Banner(loss, "LIGHTS OUT", kit::kRose);
-  screen.loseBFAnim =
-      PlaysOnLoss(WorriedFirefly(loss), Property::Rotation, {{0, 14}, {0.7f, -8, Ease::OutBack}});
+  screen.loseBFAnim = PlaysOnLoss(WorriedFace(loss, screen), Property::Rotation,
+                                  {{0, 14}, {0.7f, -8, Ease::OutBack}});
   const ui::Node panel = BuildScorePanel(loss, screen.loseScore, screen.m_loseScoreText,
                                          screen.loseSlider, screen.loseStars);
   screen.m_levelProgressText = kit::Label(panel, "", kit::kQuiet).At(0, -78);
@@ -137,11 +147,11 @@ ui::Node BuildNormalLayout(ui::Node page, UIEndGame& screen) {
   kit::Sunburst(win).At(0, 140);
   screen.m_winParticle = AddConfetti(win);
   Banner(win, "YOU WIN", kit::kGold);
-  kit::Firefly(win, 1.35f).At(0, 0);
+  Portrait(win, *LevelManager::Instance()->m_skinBFCam, 320).At(0, 146);
 
   const ui::Node afterLoss = layout.Child("AfterLoss");
   Banner(afterLoss, "NICE TRY", kit::kSky);
-  WorriedFirefly(afterLoss);
+  WorriedFace(afterLoss, screen);
 
   const ui::Node loss = BuildLoss(layout, screen), result = BuildResult(layout, screen);
   using State = UIEndGame::UIState;
@@ -156,8 +166,7 @@ ui::Node BuildNormalLayout(ui::Node page, UIEndGame& screen) {
 
 void BuildBattleSide(ui::Node side, UIEndGame::BattleTexts& texts, const Camera& preview,
                      Color color) {
-  const auto portrait = side.Child("Portrait").Size(260).At(0, 196).With<ui::RawImage>();
-  portrait->texture = preview.targetTexture;
+  Portrait(side, preview, 260).At(0, 196);
   const ui::Node panel = kit::Panel(side).Size(238, 350).At(0, -96);
   texts.name = kit::Label(panel, "", kit::kBody.Colored(color)).Width(210).At(0, 140);
   texts.score = kit::Label(panel, "", kit::kFigure.Sized(46)).Width(210).At(0, 92);

@@ -24,7 +24,7 @@ void BuildIcon(ui::Node root, const std::string& art) {
 CharacterConfig Character(Characters id, const std::string& name) {
   const std::string art = "characters/" + name;
   return {id, Template("Icon", [art](SceneObject& root) { BuildIcon(root, art); }),
-          Sprites::Get(art + "/icon"), name};
+          Sprites::Get(art + "/icon"), Sprites::Get(art + "/icon_worried"), name};
 }
 
 SkinArrowConfig ArrowSkin(Arrows id, const std::string& folder) {
