@@ -37,9 +37,9 @@ bool ForEachRow(std::string_view source, const std::function<void(const Row&)>& 
       // A spreadsheet quotes a cell that holds a line break, and this format has no quoting.
       const bool quoted = text::Contains(lines[i], "\"") ||
                           (i > kHeaderLines && text::Contains(lines[i - 1], "\""));
-      *failure = fmt::format("line {}: {}{}", i + 1, error.what(),
-                             quoted ? " (a field cannot hold a line break or a comma, quoted or not)"
-                                    : "");
+      *failure = fmt::format(
+          "line {}: {}{}", i + 1, error.what(),
+          quoted ? " (a field cannot hold a line break or a comma, quoted or not)" : "");
     }
     return false;
   }

@@ -25,16 +25,15 @@ namespace {
 
 // By their files, in the order of their slots.
 constexpr std::array<std::string_view, 11> kTableNames = {
-    "levels",    "songs",       "skins",     "tabs",           "lucky_wheel", "daily_reward",
+    "levels",           "songs",       "skins",     "tabs",           "lucky_wheel", "daily_reward",
     "local_characters", "pvp_enemies", "bot_names", "character_data", "song_data"};
 // The tables that nothing shows or plays from: the game goes on without them.
 constexpr std::string_view kSpareTables[] = {"character_data", "song_data"};
 
 /// A shipped table that cannot be used ends the launch, unless it is spare.
-void CheckShipped(const std::string& name, const std::string& file, const ConfigTable& table) {
+void CheckShipped(std::string_view name, const std::string& file, const ConfigTable& table) {
   if (table.Count() > 0) return;
-  std::string problem = table.Failure().empty() ? "it has no records" : table.Failure();
-  if (!Assets::Exists(file)) problem = "there is no such file";
+  const std::string problem = Assets::Exists(file) ? table.Unusable() : "there is no such file";
   const std::string line = fmt::format("{}: {}", Assets::Path(file).string(), problem);
   if (std::ranges::count(kSpareTables, name) == 0) Faults::Fatal(line);
   Log::Warning("{}; the game goes on without it", line);
@@ -44,7 +43,7 @@ template <class Table>
 ConfigData Entry(std::string_view name) {
   const std::string file = fmt::format("tables/{}.csv", name);
   const std::shared_ptr<Table> table = Table::LoadDataFromAssetPath(file);
-  CheckShipped(std::string(name), file, *table);
+  CheckShipped(name, file, *table);
   const std::string key = fmt::format("tables.{}.", name);
   const std::string url = Settings::String(key + "url");
   return {std::string(name), table, url, url, Settings::Int(key + "version")};

@@ -14,6 +14,7 @@ std::vector<Settings::Rule> TableSettingRules();
 
 /// A shipped table that cannot be read ends the launch with a line naming its file and what is
 /// wrong, except a spare one, which the game does without, with a warning.
+///
 /// With the content tool beside it, which stays idle unless the settings under "contentTool"
 /// enable it: "isEnableContentTool" and "contentURL" swap in the older song table from that URL,
 /// "isUseGoogleDrive" and "folderID" take sound effects from that drive folder.

@@ -72,12 +72,18 @@ void Collect(const Json& json, std::string_view path, const std::string& key,
 std::string Describe(const Settings::Rule& rule) {
   using Kind = Settings::Kind;
   switch (rule.kind) {
-    case Kind::Flag: return "true or false";
-    case Kind::WholeNumber: return fmt::format("a whole number from {} to {}", rule.min, rule.max);
-    case Kind::Number: return fmt::format("a number from {:.3g} to {:.3g}", rule.min, rule.max);
-    case Kind::Text: return "a text in quotes";
-    case Kind::Texts: return "a list of texts in quotes";
-    case Kind::Section: return "an object of settings in braces";
+    case Kind::Flag:
+      return "true or false";
+    case Kind::WholeNumber:
+      return fmt::format("a whole number from {} to {}", rule.min, rule.max);
+    case Kind::Number:
+      return fmt::format("a number from {:.3g} to {:.3g}", rule.min, rule.max);
+    case Kind::Text:
+      return "a text in quotes";
+    case Kind::Texts:
+      return "a list of texts in quotes";
+    case Kind::Section:
+      return "an object of settings in braces";
   }
   return {};
 }
@@ -90,15 +96,19 @@ bool InRange(const Json& json, const Settings::Rule& rule) {
 bool Fits(const Json& json, const Settings::Rule& rule) {
   using Kind = Settings::Kind;
   switch (rule.kind) {
-    case Kind::Flag: return json.IsBool();
+    case Kind::Flag:
+      return json.IsBool();
     case Kind::WholeNumber:
       return json.IsNumber() && std::trunc(json.AsDouble()) == json.AsDouble() &&
              InRange(json, rule);
-    case Kind::Number: return json.IsNumber() && InRange(json, rule);
-    case Kind::Text: return json.IsString();
+    case Kind::Number:
+      return json.IsNumber() && InRange(json, rule);
+    case Kind::Text:
+      return json.IsString();
     case Kind::Texts:
       return json.IsArray() && std::ranges::all_of(json.AsArray(), &Json::IsString);
-    case Kind::Section: return json.IsObject();
+    case Kind::Section:
+      return json.IsObject();
   }
   return false;
 }
