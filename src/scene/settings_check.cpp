@@ -35,7 +35,9 @@ void AddFields(std::vector<Rule>& rules, const std::string& path) {
   record.Fields(field);
 }
 
-std::vector<Rule> Rules() {
+}  // namespace
+
+std::vector<Rule> SettingRules() {
   std::vector<Rule> rules{
       {"characters", Kind::Section},
       {"characters.baseUrl", Kind::Text},
@@ -90,8 +92,6 @@ std::vector<Rule> Rules() {
   return rules;
 }
 
-}  // namespace
-
-void CheckSettings() { Settings::Check(Rules()); }
+void CheckSettings() { Settings::Check(SettingRules()); }
 
 }  // namespace lumo
