@@ -1,5 +1,8 @@
 // A person who adds a song edits the tables and the settings by hand. Whatever mistake they make,
 // the game either goes on or ends at launch with one line that names the file and the row or key.
+#include <fstream>
+#include <sstream>
+
 #include <gmock/gmock.h>
 
 #include "drive/driver.h"
