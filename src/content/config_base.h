@@ -26,6 +26,13 @@ class ConfigTable {
   virtual void SetDataFromText(std::string_view textAsset) = 0;
   /// 0 for a table without records.
   virtual int Count() const = 0;
+  /// Why the last text gave no records, with the line at fault; empty if it gave a list.
+  virtual const std::string& Failure() const = 0;
+  /// Why a table without records cannot be used, for a message; empty for one with records.
+  std::string Unusable() const {
+    if (Count() > 0) return {};
+    return Failure().empty() ? "it has no records" : Failure();
+  }
   /// An empty table of the same class.
   virtual std::shared_ptr<ConfigTable> MakeEmpty() const = 0;
 };

@@ -52,7 +52,8 @@ Routine ConfigManagerBase::Refresh(int id) {
     if (!request) return;
     table->SetDataFromText(request->Text());
     if (table->Count() > 0) return;
-    Log::Warning("The downloaded table {} has no records, so the shipped one stays", name);
+    Log::Warning("The downloaded table {} cannot be used ({}), so the shipped one stays", name,
+                 table->Unusable());
     // Disposing keeps it out of the cache.
     request->Dispose();
   };

@@ -13,12 +13,17 @@ constexpr size_t kHeaderLines = 2;
 
 }  // namespace
 
-bool ForEachRow(std::string_view source, const std::function<void(const Row&)>& read) {
+bool ForEachRow(std::string_view source, const std::function<void(const Row&)>& read,
+                std::string* failure) {
   const std::string unified = text::Replace(source, "\r\n", "\n");
   const std::vector<std::string_view> lines = text::Split(unified, '\n');
-  if (lines.size() <= kHeaderLines) return false;
+  if (lines.size() <= kHeaderLines) {
+    if (failure) *failure = "it has no rows: a table is two header lines and then a record a line";
+    return false;
+  }
+  size_t i = kHeaderLines;
   try {
-    for (size_t i = kHeaderLines; i < lines.size(); ++i) {
+    for (; i < lines.size(); ++i) {
       Row row = text::Split(lines[i], ',');
       for (std::string_view& field : row) field = text::Trim(field);
       // A spreadsheet saves a blank row as commas alone.
@@ -28,6 +33,14 @@ bool ForEachRow(std::string_view source, const std::function<void(const Row&)>& 
     return true;
   } catch (const std::exception& error) {
     Log::Error("Shit!Parse error! {}", error.what());
+    if (failure) {
+      // A spreadsheet quotes a cell that holds a line break, and this format has no quoting.
+      const bool quoted = text::Contains(lines[i], "\"") ||
+                          (i > kHeaderLines && text::Contains(lines[i - 1], "\""));
+      *failure = fmt::format(
+          "line {}: {}{}", i + 1, error.what(),
+          quoted ? " (a field cannot hold a line break or a comma, quoted or not)" : "");
+    }
     return false;
   }
 }

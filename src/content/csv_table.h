@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <tuple>
 
+#include <fmt/format.h>
+
 #include "app/util/named_enum.h"
 #include "content/config_base.h"
 #include "engine/io/assets.h"
@@ -17,8 +19,10 @@ namespace csv {
 using Row = std::vector<std::string_view>;
 
 /// Calls `read` with the trimmed fields of each line that has a field that is not empty. False if
-/// the text has fewer than three lines, or, with the reason logged, if `read` throws.
-bool ForEachRow(std::string_view source, const std::function<void(const Row&)>& read);
+/// the text has fewer than three lines, or, with the reason logged, if `read` throws; `failure`,
+/// when given, then says why, with the line's number.
+bool ForEachRow(std::string_view source, const std::function<void(const Row&)>& read,
+                std::string* failure = nullptr);
 
 // A bad number gives 0, and a bad flag false.
 void Convert(std::string_view field, std::string& value);
@@ -39,7 +43,8 @@ void Convert(std::string_view field, Enum& value) {
 template <class... Column>
 void Fill(const Row& row, std::tuple<Column&...> columns) {
   if (row.size() < sizeof...(Column)) {
-    throw std::runtime_error("Too few fields in the row that begins " + std::string(row[0]));
+    throw std::runtime_error(fmt::format("Too few fields ({} of {}) in the row that begins {}",
+                                         row.size(), sizeof...(Column), row[0]));
   }
   auto field = row.begin();
   std::apply([&](Column&... column) { (Convert(*field++, column), ...); }, columns);
@@ -59,15 +64,25 @@ class CsvTable : public ConfigBase<T> {
   }
 
   std::optional<std::vector<T>> LoadDataFromText(std::string_view textAsset) const override {
-    std::vector<T> list;
-    const auto read = [&](const csv::Row& row) { csv::Fill(row, list.emplace_back().Columns()); };
-    if (!csv::ForEachRow(textAsset, read)) return std::nullopt;
-    return list;
+    std::string ignored;
+    return Read(textAsset, ignored);
   }
   void SetDataFromText(std::string_view textAsset) override {
-    this->records = LoadDataFromText(textAsset);
+    m_failure.clear();
+    this->records = Read(textAsset, m_failure);
   }
+  const std::string& Failure() const override { return m_failure; }
   std::shared_ptr<ConfigTable> MakeEmpty() const override { return std::make_shared<Table>(); }
+
+ private:
+  static std::optional<std::vector<T>> Read(std::string_view textAsset, std::string& failure) {
+    std::vector<T> list;
+    const auto read = [&](const csv::Row& row) { csv::Fill(row, list.emplace_back().Columns()); };
+    if (!csv::ForEachRow(textAsset, read, &failure)) return std::nullopt;
+    return list;
+  }
+
+  std::string m_failure;
 };
 
 }  // namespace lumo

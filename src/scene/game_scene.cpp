@@ -16,6 +16,7 @@
 #include "scene/connectivity_setup.h"
 #include "scene/screens/cheat_template.h"
 #include "scene/screens/screen_setup.h"
+#include "scene/settings_check.h"
 #include "scene/sound_setup.h"
 #include "scene/stage/stage_setup.h"
 #include "scene/table_setup.h"
@@ -32,6 +33,7 @@ const GamePlayConstant& AddConstants(SceneObject& object) {
 }  // namespace
 
 void BuildGameScene(Scene& scene) {
+  CheckSettings();
   auto& system = scene.AddRoot("TSystem").Add<TSystem>();
   system.inputManager = system.Object().Add<InputManager>();
   system.gameInitManager = scene.AddRoot("GameInitialManager").Add<GameInitialManager>();

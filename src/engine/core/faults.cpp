@@ -30,6 +30,11 @@ void Faults::ReportCurrent(std::string_view where) {
   Log::Write(LogLevel::Error, tally.last);
 }
 
+void Faults::Fatal(const std::string& line) {
+  Log::Write(LogLevel::Error, line);
+  throw FatalError(line);
+}
+
 int Faults::Count() { return PerRun<Tally>().count; }
 
 const std::string& Faults::Last() { return PerRun<Tally>().last; }

@@ -4,10 +4,12 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/faults.h"
 #include "engine/core/log.h"
 #include "engine/core/run.h"
 #include "engine/host/input_feed.h"
 #include "engine/host/simulation.h"
+#include "engine/io/assets.h"
 #include "engine/io/network.h"
 #include "engine/io/paths.h"
 #include "engine/io/preferences.h"
@@ -40,10 +42,15 @@ void OpenAssets(const HostOptions& options) {
   if (!Paths::SetAssets(folder)) Refuse("there is no assets folder", folder);
   if (!fs::is_directory(folder / "fonts")) Refuse("this is not a built assets folder", folder);
   Font::Get(FontWeight::ExtraBold);
+}
+
+/// After the log is open, so that it says why the launch ended.
+void LoadSettings() {
   try {
     Settings::Load();
   } catch (const JsonError& error) {
-    Refuse(fmt::format("the settings are malformed ({})", error.what()), folder / "settings.json");
+    Faults::Fatal(fmt::format("{}: the settings are malformed ({})",
+                              Assets::Path("settings.json").string(), error.what()));
   }
 }
 
@@ -71,6 +78,7 @@ Host::Teardown::~Teardown() {
 Host::Host(const HostOptions& options) {
   OpenAssets(options);
   OpenData(options);
+  LoadSettings();
   Network::SetOffline(options.offline);
   Application::SetPlatform(options.platform);
   Screen::SetDisplay(options.size.value_or(HostOptions::kDesignSize), options.safeArea);

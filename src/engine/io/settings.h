@@ -1,6 +1,8 @@
 // The values of assets/settings.json, by dotted path ("network.pingTargets"). Main thread only.
 #pragma once
 
+#include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,8 +12,25 @@
 namespace lumo {
 
 /// A value that is missing gives the fallback; one of the wrong kind does too, with a warning.
+/// Check, at launch, ends the run on a value that breaks its rule, so that those never arise.
 class Settings {
  public:
+  /// What a value must be. A section is an object of further values.
+  enum class Kind { Flag, WholeNumber, Number, Text, Texts, Section };
+  struct Rule {
+    /// A "*" stands for any one key.
+    std::string path;
+    Kind kind;
+    double min = -std::numeric_limits<float>::max();
+    double max = std::numeric_limits<float>::max();
+  };
+  /// A whole number fits an int unless the rule narrows it.
+  static Rule WholeNumber(std::string path);
+
+  /// Ends the run (Faults::Fatal), naming the file and the key, at the first value present that
+  /// breaks its rule. Values that no rule names are left alone.
+  static void Check(std::span<const Rule> rules);
+
   /// Reads the file afresh, keeping the overrides, and throws JsonError if it is malformed. A
   /// missing file is an empty one. The first lookup of a run does this if nobody has.
   static void Load();

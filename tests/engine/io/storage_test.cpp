@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/faults.h"
 #include "engine/core/run.h"
 #include "engine/io/files.h"
 #include "engine/io/paths.h"
@@ -60,6 +61,41 @@ TEST_F(Storage, SettingsFallBackAndOverridesSurviveALoad) {
 
   folder.Write("settings.json", "{");
   EXPECT_THROW(Settings::Load(), JsonError);
+}
+
+TEST_F(Storage, ASettingThatBreaksItsRuleEndsTheRunNamingTheKey) {
+  using Kind = Settings::Kind;
+  const Settings::Rule rules[] = {{"a", Kind::Section},
+                                  Settings::WholeNumber("a.n"),
+                                  {"a.seconds", Kind::Number, 0},
+                                  {"c.*", Kind::Section},
+                                  {"b.*.on", Kind::Flag}};
+  const struct {
+    const char* json;
+    const char* said;  // Empty when the settings pass.
+  } cases[] = {
+      {R"({"a": {"n": 3.0, "seconds": 0}, "b": {"x": {"on": true}, "flag": 1}, "c": {"x": {}}})",
+       ""},
+      {R"({"other": "anything"})", ""},
+      {R"({"a": {"n": 2147483648}})", "a.n must be a whole number from -2147483648 to 2147483647"},
+      {R"({"a": {"seconds": -0.5}})", "a.seconds must be a number from 0 to"},
+      {R"({"c": {"late": 4}})", "c.late must be an object of settings in braces, not 4"},
+      {R"({"b": {"x": {"on": "true"}}})", R"(b.x.on must be true or false, not "true")"},
+      {R"({"a": [1, 2]})", "settings.json: a must be an object"},
+  };
+  ASSERT_TRUE(Paths::SetAssets(folder.Path()));
+  for (const auto& [json, said] : cases) {
+    folder.Write("settings.json", json);
+    Settings::Load();
+    if (*said == 0) {
+      EXPECT_NO_THROW(Settings::Check(rules)) << json;
+    } else {
+      EXPECT_THAT([&] { Settings::Check(rules); },
+                  testing::ThrowsMessage<FatalError>(testing::HasSubstr(said)))
+          << json;
+      EXPECT_EQ(log.Count(said), 1) << json;
+    }
+  }
 }
 
 TEST_F(Storage, FlushedPreferencesSurviveWithTheirKinds) {
