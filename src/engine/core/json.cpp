@@ -53,7 +53,7 @@ class Json::Builder : public nlohmann::json_sax<Foreign> {
   bool end_object() override { return Close(); }
   bool end_array() override { return Close(); }
   bool key(std::string& name) override {
-    std::get<Members>(m_open.back().m_value).Add(name, Json());
+    std::get<Members>(m_open.back().m_value).Add(std::move(name), Json());
     return true;
   }
   bool parse_error(size_t position, const std::string&, const Foreign::exception&) override {
@@ -199,7 +199,7 @@ Json& Json::Set(std::string_view key, Json value) {
   if (const Json* found = members.Find(key)) {
     *const_cast<Json*>(found) = std::move(value);
   } else {
-    members.Add(key, std::move(value));
+    members.Add(std::string(key), std::move(value));
   }
   return *this;
 }
@@ -225,10 +225,10 @@ const Json* Json::Members::Find(std::string_view key) const {
   return found == places.end() ? nullptr : &list[found->second].second;
 }
 
-Json& Json::Members::Add(std::string_view key, Json value) {
-  list.emplace_back(key, std::move(value));
+Json& Json::Members::Add(std::string key, Json value) {
+  list.emplace_back(std::move(key), std::move(value));
   if (!places.empty()) {
-    places.insert_or_assign(std::string(key), list.size() - 1);
+    places.insert_or_assign(list.back().first, list.size() - 1);
   } else if (list.size() == kPlacesFrom) {
     KeepPlaces();
   }

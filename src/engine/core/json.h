@@ -88,7 +88,7 @@ class Json {
     Members();
     explicit Members(Object members);
     const Json* Find(std::string_view key) const;
-    Json& Add(std::string_view key, Json value);
+    Json& Add(std::string key, Json value);
     bool HasRepeats() const;
     bool operator==(const Members& other) const;
 
