@@ -19,18 +19,21 @@ std::string AsText(const Json& value) {
   return value.Dump();
 }
 
+std::optional<std::map<std::string, std::string>> ValuesOf(const Json& document) {
+  if (!document.IsObject()) return std::nullopt;
+  std::map<std::string, std::string> values;
+  for (const auto& [key, value] : document.AsObject()) {
+    if (!value.IsNull()) values[key] = AsText(value);
+  }
+  return values;
+}
+
 }  // namespace
 
 std::optional<std::map<std::string, std::string>> RemoteConfigService::ReadDocument(
     std::string_view text) {
   try {
-    const Json document = Json::Parse(text);
-    if (!document.IsObject()) return std::nullopt;
-    std::map<std::string, std::string> values;
-    for (const auto& [key, value] : document.AsObject()) {
-      if (!value.IsNull()) values[key] = AsText(value);
-    }
-    return values;
+    return ValuesOf(Json::Parse(text));
   } catch (const JsonError&) {
     return std::nullopt;
   }
@@ -42,12 +45,9 @@ RemoteConfigService& RemoteConfigService::Current() { return PerRun<RemoteConfig
 RemoteConfigService::~RemoteConfigService() { SdkWorker::Drain(); }
 
 void RemoteConfigService::SetDefaults(const Json& object) {
+  Values defaults = ValuesOf(object).value_or(Values());
   const std::lock_guard lock(m_mutex);
-  m_defaults.clear();
-  if (!object.IsObject()) return;
-  for (const auto& [key, value] : object.AsObject()) {
-    if (!value.IsNull()) m_defaults[key] = AsText(value);
-  }
+  m_defaults = std::move(defaults);
 }
 
 RemoteConfigSettings RemoteConfigService::ConfigSettings() const {
@@ -157,7 +157,7 @@ void RemoteConfigService::CheckCache(Fetch fetch, std::filesystem::path cache, s
             std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
         const Clock::time_point fetched{
             std::chrono::seconds(std::clamp(seconds, int64_t{0}, nowSeconds))};
-        const auto values = ReadDocument(kept["values"].Dump());
+        const auto values = ValuesOf(kept["values"]);
         if (values && seconds >= 0 && seconds <= nowSeconds && now - fetched < fetch.expiry) {
           {
             const std::lock_guard lock(m_mutex);

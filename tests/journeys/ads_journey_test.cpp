@@ -125,12 +125,17 @@ TEST(AdsJourneyThreaded, WithNoVideoOrOfflineTheNoticeShowsAndTheGameGoesOn) {
   }
 }
 
-// A returning player who opens and closes the lucky wheel again and again, with the remote
-// values the game ships: inside the break windows only every third request may interrupt.
+// A returning player who opens and closes the lucky wheel again and again: inside the break
+// windows only every third request may interrupt.
 TEST(AdsJourney, ClosingTheWheelAgainAndAgainInterruptsOnlyOnceInThree) {
   Driver driver({.preferences = {{"StorageData", R"({"isFirstTimePlay": false,
       "lastLogin": "2027-03-01T08:00:00", "todayClaimedState": 2})"}}});
   driver.Wait("UIMainMenu", 30);
+  // Windows of its own, shorter than the shipped ones; the remote values have been read by now.
+  AdHelper& ads = *AdHelper::Instance();
+  ads.delayBeforeFirstInterstitial = 30;
+  ads.delayBetweenInterstitial = 60;
+  ads.maxSessionBetweenInterstitial = 3;
   int interstitials = 0;
   bool showing = false;
   const auto watch = [&](double seconds) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -16,20 +17,19 @@ constexpr size_t kMaxDepth = 128;
 
 using Foreign = nlohmann::ordered_json;
 
-Foreign ToForeign(const Json& json) {
-  if (json.IsBool()) return json.AsBool();
-  if (json.IsInt()) return json.AsInt();
-  if (json.IsNumber()) return json.AsDouble();
-  if (json.IsString()) return json.AsString();
-  Foreign result;
-  if (json.IsArray()) {
-    result = Foreign::array();
-    for (const Json& item : json.AsArray()) result.push_back(ToForeign(item));
-  } else if (json.IsObject()) {
-    result = Foreign::object();
-    for (const auto& [key, item] : json.AsObject()) result[key] = ToForeign(item);
-  }
-  return result;
+/// An object this small is searched from its end; a larger one keeps the places of its keys.
+constexpr size_t kPlacesFrom = 16;
+
+/// A number or a text as the parser's own library writes it, escapes and all.
+template <class T>
+void Write(std::string& out, const T& value) {
+  out += Foreign(value).dump(-1, ' ', false, Foreign::error_handler_t::replace);
+}
+
+void NewLine(std::string& out, int indent, int depth) {
+  if (indent < 0) return;
+  out += '\n';
+  out.append(static_cast<size_t>(indent) * depth, ' ');
 }
 
 }  // namespace
@@ -48,12 +48,12 @@ class Json::Builder : public nlohmann::json_sax<Foreign> {
   bool number_float(double value, const std::string&) override { return Put(value); }
   bool string(std::string& value) override { return Put(std::move(value)); }
   bool binary(binary_t&) override { return false; }
-  bool start_object(size_t) override { return Open(Object()); }
+  bool start_object(size_t) override { return Open(Json(Object())); }
   bool start_array(size_t) override { return Open(Array()); }
   bool end_object() override { return Close(); }
   bool end_array() override { return Close(); }
   bool key(std::string& name) override {
-    std::get<Object>(m_open.back().m_value).emplace_back(std::move(name), Json());
+    std::get<Members>(m_open.back().m_value).Add(std::move(name), Json());
     return true;
   }
   bool parse_error(size_t position, const std::string&, const Foreign::exception&) override {
@@ -68,7 +68,7 @@ class Json::Builder : public nlohmann::json_sax<Foreign> {
     } else if (auto* array = std::get_if<Array>(&m_open.back().m_value)) {
       array->push_back(std::move(value));
     } else {
-      std::get<Object>(m_open.back().m_value).back().second = std::move(value);
+      std::get<Members>(m_open.back().m_value).list.back().second = std::move(value);
     }
     return true;
   }
@@ -95,7 +95,7 @@ Json::Json(const char* value) : m_value(std::string(value)) {}
 Json::Json(std::string_view value) : m_value(std::string(value)) {}
 Json::Json(std::string value) : m_value(std::move(value)) {}
 Json::Json(Array value) : m_value(std::move(value)) {}
-Json::Json(Object value) : m_value(std::move(value)) {}
+Json::Json(Object value) : m_value(Members(std::move(value))) {}
 Json::Json(const Json&) = default;
 Json::Json(Json&&) noexcept = default;
 Json& Json::operator=(const Json&) = default;
@@ -109,7 +109,50 @@ Json Json::Parse(std::string_view text) {
 }
 
 std::string Json::Dump(int indent) const {
-  return ToForeign(*this).dump(indent, ' ', false, Foreign::error_handler_t::replace);
+  std::string out;
+  DumpTo(out, indent, 0);
+  return out;
+}
+
+// Written by hand rather than through the parser's library, whose objects find each key by a
+// scan. A key that repeats is written once, in its first place, with its last value.
+void Json::DumpTo(std::string& out, int indent, int depth) const {
+  if (IsNull()) {
+    out += "null";
+  } else if (IsBool()) {
+    out += AsBool() ? "true" : "false";
+  } else if (IsInt()) {
+    out += fmt::to_string(std::get<int64_t>(m_value));
+  } else if (IsNumber()) {
+    Write(out, std::get<double>(m_value));
+  } else if (IsString()) {
+    Write(out, AsString());
+  } else if (IsArray()) {
+    const Array& items = AsArray();
+    out += '[';
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (i > 0) out += ',';
+      NewLine(out, indent, depth + 1);
+      items[i].DumpTo(out, indent, depth + 1);
+    }
+    if (!items.empty()) NewLine(out, indent, depth);
+    out += ']';
+  } else {
+    const Members& members = std::get<Members>(m_value);
+    const bool repeats = members.HasRepeats();
+    std::unordered_set<std::string_view> written;
+    out += '{';
+    for (bool first = true; const auto& [key, item] : members.list) {
+      if (repeats && !written.insert(key).second) continue;
+      if (!std::exchange(first, false)) out += ',';
+      NewLine(out, indent, depth + 1);
+      Write(out, key);
+      out += indent < 0 ? ":" : ": ";
+      (repeats ? *members.Find(key) : item).DumpTo(out, indent, depth + 1);
+    }
+    if (!members.list.empty()) NewLine(out, indent, depth);
+    out += '}';
+  }
 }
 
 template <class T>
@@ -121,7 +164,7 @@ const T& Json::As(const char* kind) const {
 bool Json::AsBool() const { return As<bool>("true or false"); }
 const std::string& Json::AsString() const { return As<std::string>("a text"); }
 const Json::Array& Json::AsArray() const { return As<Array>("an array"); }
-const Json::Object& Json::AsObject() const { return As<Object>("an object"); }
+const Json::Object& Json::AsObject() const { return As<Members>("an object").list; }
 
 int64_t Json::AsInt() const {
   const double* real = std::get_if<double>(&m_value);
@@ -142,26 +185,65 @@ float Json::AsFloat() const {
 }
 
 const Json& Json::operator[](std::string_view key) const {
-  if (const auto* object = std::get_if<Object>(&m_value)) {
-    for (auto member = object->rbegin(); member != object->rend(); ++member) {
-      if (member->first == key) return member->second;
-    }
+  if (const auto* members = std::get_if<Members>(&m_value)) {
+    if (const Json* found = members->Find(key)) return *found;
   }
   static const Json null;
   return null;
 }
 
 Json& Json::Set(std::string_view key, Json value) {
-  if (IsNull()) m_value = Object();
-  auto& object = const_cast<Object&>(AsObject());
-  for (auto member = object.rbegin(); member != object.rend(); ++member) {
-    if (member->first != key) continue;
-    member->second = std::move(value);
-    return *this;
+  if (IsNull()) m_value = Members();
+  if (!IsObject()) throw JsonError("expected an object");
+  auto& members = std::get<Members>(m_value);
+  if (const Json* found = members.Find(key)) {
+    *const_cast<Json*>(found) = std::move(value);
+  } else {
+    members.Add(std::string(key), std::move(value));
   }
-  object.emplace_back(key, std::move(value));
   return *this;
 }
+
+Json::Members::Members() = default;
+
+Json::Members::Members(Object members) : list(std::move(members)) {
+  if (list.size() >= kPlacesFrom) KeepPlaces();
+}
+
+void Json::Members::KeepPlaces() {
+  for (size_t i = 0; i < list.size(); ++i) places.insert_or_assign(list[i].first, i);
+}
+
+const Json* Json::Members::Find(std::string_view key) const {
+  if (places.empty()) {
+    for (auto member = list.rbegin(); member != list.rend(); ++member) {
+      if (member->first == key) return &member->second;
+    }
+    return nullptr;
+  }
+  const auto found = places.find(key);
+  return found == places.end() ? nullptr : &list[found->second].second;
+}
+
+Json& Json::Members::Add(std::string key, Json value) {
+  list.emplace_back(std::move(key), std::move(value));
+  if (!places.empty()) {
+    places.insert_or_assign(list.back().first, list.size() - 1);
+  } else if (list.size() == kPlacesFrom) {
+    KeepPlaces();
+  }
+  return list.back().second;
+}
+
+bool Json::Members::HasRepeats() const {
+  if (!places.empty()) return places.size() < list.size();
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (Find(list[i].first) != &list[i].second) return true;
+  }
+  return false;
+}
+
+bool Json::Members::operator==(const Members& other) const { return list == other.list; }
 
 bool Json::operator==(const Json& other) const {
   if (IsNumber() && other.IsNumber() && IsInt() != other.IsInt()) {

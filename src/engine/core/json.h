@@ -3,9 +3,11 @@
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -51,7 +53,7 @@ class Json {
   bool IsNumber() const { return IsInt() || Is<double>(); }
   bool IsString() const { return Is<std::string>(); }
   bool IsArray() const { return Is<Array>(); }
-  bool IsObject() const { return Is<Object>(); }
+  bool IsObject() const { return Is<Members>(); }
 
   // Each throws JsonError on a value of another kind. AsInt takes 3.0 but not 3.5.
   bool AsBool() const;
@@ -64,13 +66,37 @@ class Json {
 
   /// The member of that name (the last, if it repeats); null if there is none or this is no object.
   const Json& operator[](std::string_view key) const;
-  /// Adds or replaces a member. A null value becomes an object first.
+  /// Adds or replaces a member. A null value becomes an object first. Neither this nor a lookup
+  /// grows with the size of the object.
   Json& Set(std::string_view key, Json value);
 
   bool operator==(const Json& other) const;
 
  private:
   class Builder;
+
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+  };
+  /// An object's members in their order. A large object also keeps each key's last place, so that
+  /// building one member by member, or reading it by key, takes time in step with its size.
+  struct Members {
+    Object list;
+    std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> places;
+
+    Members();
+    explicit Members(Object members);
+    const Json* Find(std::string_view key) const;
+    Json& Add(std::string key, Json value);
+    bool HasRepeats() const;
+    bool operator==(const Members& other) const;
+
+   private:
+    void KeepPlaces();
+  };
+
+  void DumpTo(std::string& out, int indent, int depth) const;
 
   template <class T>
   bool Is() const {
@@ -79,7 +105,7 @@ class Json {
   template <class T>
   const T& As(const char* kind) const;
 
-  std::variant<std::monostate, bool, int64_t, double, std::string, Array, Object> m_value;
+  std::variant<std::monostate, bool, int64_t, double, std::string, Array, Members> m_value;
 };
 
 }  // namespace lumo
