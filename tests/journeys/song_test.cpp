@@ -355,12 +355,17 @@ TEST(Loading, ADamagedWavEndsInTheAudioNoticeInTimeAndHoldsUpNoOtherSound) {
   EXPECT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
 }
 
+/// A mono tone at 44.1 kHz, as the bytes of a WAV file.
+std::string ToneWav(int seconds) {
+  std::vector<int16_t> tone(seconds * 44100);
+  for (size_t i = 0; i < tone.size(); ++i)
+    tone[i] = static_cast<int16_t>(8000 * std::sin(i * 0.05));
+  return WavOf(AudioClip(tone, 1, 44100));
+}
+
 TEST(Loading, AnMp3FollowedByZerosAndAChainedOggPlayToTheirEnds) {
   const TempDir folder;
-  std::vector<int16_t> tone(2 * 44100);
-  for (size_t i = 0; i < tone.size(); ++i)
-    tone[i] = static_cast<int16_t>(6000 * std::sin(i * 0.07));
-  folder.Write("tone.wav", WavOf(AudioClip(tone, 1, 44100)));
+  folder.Write("tone.wav", ToneWav(2));
   const std::string make = fmt::format(
       "cd '{}' && lame --quiet -b 64 tone.wav tone.mp3 && oggenc -Q tone.wav -o tone.ogg",
       folder.Path().string());
@@ -376,10 +381,7 @@ TEST(Loading, AnMp3FollowedByZerosAndAChainedOggPlayToTheirEnds) {
 
 TEST(Loading, OnlyAnMp3WithoutItsDelayTagIsNamedInAWarning) {
   const TempDir folder;
-  std::vector<int16_t> tone(3 * 44100);
-  for (size_t i = 0; i < tone.size(); ++i)
-    tone[i] = static_cast<int16_t>(8000 * std::sin(i * 0.05));
-  folder.Write("song.wav", WavOf(AudioClip(tone, 1, 44100)));
+  folder.Write("song.wav", ToneWav(3));
   for (const bool tagged : {true, false}) {
     const std::string command = fmt::format("cd '{}' && lame --quiet {} -b 64 song.wav song.mp3",
                                             folder.Path().string(), tagged ? "" : "-t");

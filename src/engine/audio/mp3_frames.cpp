@@ -9,8 +9,9 @@ namespace {
 
 /// A run this long is taken as audio wherever it begins.
 constexpr size_t kWholeRun = 4;
-/// How far into a file without a tag its first frame may begin.
-constexpr size_t kLeadingJunk = 8192;
+/// How far into a file without a tag its first frame may begin: as far as the decoding library
+/// itself looks, so that a file it played before still plays.
+constexpr size_t kLeadingJunk = 65536;
 constexpr size_t kId3v1Size = 128;
 
 struct Header {
@@ -90,7 +91,6 @@ Mp3Frames::Mp3Frames(std::string_view bytes) : m_bytes(bytes) {
     }
   }
   if (m_skipped == 0) return;
-  m_audio = bytes.substr(0, m_runs.front().begin);
   for (const Run& run : m_runs) m_audio += bytes.substr(run.begin, run.end - run.begin);
 }
 

@@ -17,8 +17,11 @@ class Mp3Frames {
   /// Whether the file is an MP3: it begins with an ID3v2 tag, or with a run of frames.
   bool Found() const { return m_tagged || !m_runs.empty(); }
   bool HasFrames() const { return !m_runs.empty(); }
-  /// The file, less what lies between and after its runs of frames other than tags.
-  std::string_view Audio() const { return m_skipped == 0 ? m_bytes : m_audio; }
+  /// The file from its first frame on, less what lies between and after its runs of frames other
+  /// than tags. Only while it has frames.
+  std::string_view Audio() const {
+    return m_skipped == 0 ? m_bytes.substr(m_runs.front().begin) : std::string_view(m_audio);
+  }
   /// Bytes after the first frame that are neither frames nor tags, and where the first of them is.
   size_t Skipped() const { return m_skipped; }
   size_t FirstSkipped() const { return m_firstSkipped; }

@@ -226,6 +226,8 @@ TEST(Decoding, AnMp3PlaysPastWhatIsNotAudioToItsLastGoodFrameWithOneWarning) {
     int warnings;
   } cases[] = {
       {"whole", mp3, source.Frames(), 0},
+      // As far from the start as the decoding library looks for a first frame.
+      {"junk before it", Junk(60000, 5) + mp3, source.Frames(), 0},
       {"junk after it", mp3 + Junk(1800, 3), source.Frames(), 1},
       {"zeros after it", mp3 + std::string(6000, '\0'), source.Frames(), 1},
       {"a lyrics tag after it", mp3 + LyricsTag(3500), source.Frames(), 1},
