@@ -169,8 +169,8 @@ TEST(Decoding, AFormatTheGameDoesNotReadIsRefusedByNameAndNeverPlayed) {
   const struct {
     std::string format, bytes;
   } cases[] = {
-      {"AIFF", Noise(folder, "short.aiff", "-r 48000 -c 2 -b 16 -t aiff", 0.3)},
-      {"AIFF", Noise(folder, "long.aiff", "-r 22050 -c 1 -b 16 -t aiff", 3)},
+      {"AIFF", Noise(folder, "short.aiff", "-r 22050 -c 1 -b 16 -t aiff", 0.15)},
+      {"AIFF", Noise(folder, "long.aiff", "-r 48000 -c 2 -b 16 -t aiff", 3)},
       {"AU", Noise(folder, "noise.au", "-r 16000 -c 1 -b 16 -t au", 2)},
       {"CAF", Noise(folder, "noise.caf", "-r 32000 -c 2 -b 16 -t caf")},
       {"FLAC", Noise(folder, "noise.flac", "-r 32000 -c 2 -b 16 -t flac")},
