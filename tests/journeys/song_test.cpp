@@ -296,12 +296,19 @@ TEST(Loading, EachFailureShowsItsNoticeLeadsHomeAndCachesNothingBad) {
     std::string notice, notCached;
   };
   const std::string advice = ".\n Please check your connection";
+  // A format the game does not read, whose samples hold false MP3 frame headers.
+  const TempDir folder;
+  const std::string aiff =
+      fmt::format("sox -R -n -r 44100 -c 2 -b 16 '{}/noise.aiff' synth 0.15 pinknoise vol 0.25",
+                  folder.Path().string());
+  ASSERT_EQ(std::system(aiff.c_str()), 0);
   const Case cases[] = {
       {{.chart = "<html>"}, "Download song data error" + advice, "level_1"},
       {{.prepare = [] { TutorialSongRow().LinkJson = "../streaming/songs/first_spark.json"; }},
        "Download song data error" + advice,
        "level_1"},
       {{.audio = "<html>"}, "Download audio error" + advice, "mp3_1"},
+      {{.audio = folder.Read("noise.aiff")}, "Download audio error" + advice, "mp3_1"},
       {{.prepare = [] { TutorialRow().EnemyId = "Nobody"; }}, "Failed to download Nobody"},
       {{.chart = R"({"gameData":{"notes":[{"name":"lumo","block":1,"param":"e:Nobody"}]}})"},
        "Download characters error" + advice}};
@@ -350,12 +357,33 @@ TEST(Loading, ADamagedWavEndsInTheAudioNoticeInTimeAndHoldsUpNoOtherSound) {
   EXPECT_TRUE(Reaches(song, GUI_UIMainMenuHandler));
 }
 
-TEST(Loading, OnlyAnMp3WithoutItsDelayTagIsNamedInAWarning) {
-  const TempDir folder;
-  std::vector<int16_t> tone(3 * 44100);
+/// A mono tone at 44.1 kHz, as the bytes of a WAV file.
+std::string ToneWav(int seconds) {
+  std::vector<int16_t> tone(seconds * 44100);
   for (size_t i = 0; i < tone.size(); ++i)
     tone[i] = static_cast<int16_t>(8000 * std::sin(i * 0.05));
-  folder.Write("song.wav", WavOf(AudioClip(tone, 1, 44100)));
+  return WavOf(AudioClip(tone, 1, 44100));
+}
+
+TEST(Loading, AnMp3FollowedByZerosAndAChainedOggPlayToTheirEnds) {
+  const TempDir folder;
+  folder.Write("tone.wav", ToneWav(2));
+  const std::string make = fmt::format(
+      "cd '{}' && lame --quiet -b 64 tone.wav tone.mp3 && oggenc -Q tone.wav -o tone.ogg",
+      folder.Path().string());
+  ASSERT_EQ(std::system(make.c_str()), 0);
+  const std::string mp3 = folder.Read("tone.mp3"), ogg = folder.Read("tone.ogg");
+  for (const auto& [audio, seconds] :
+       {std::pair{mp3 + std::string(5000, '\0'), 2.0}, std::pair{ogg + ogg + ogg, 6.0}}) {
+    Song song({Tap(Left, 1)}, {.audio = audio});
+    song.RunTo(0.5);
+    EXPECT_NEAR(SoundManager::Instance()->GetAudioLength(TSystem::MAIN_SOUND_NAME), seconds, 0.001);
+  }
+}
+
+TEST(Loading, OnlyAnMp3WithoutItsDelayTagIsNamedInAWarning) {
+  const TempDir folder;
+  folder.Write("song.wav", ToneWav(3));
   for (const bool tagged : {true, false}) {
     const std::string command = fmt::format("cd '{}' && lame --quiet {} -b 64 song.wav song.mp3",
                                             folder.Path().string(), tagged ? "" : "-t");

@@ -27,8 +27,11 @@ class AudioClip {
   /// `samples` are interleaved. Throws AudioError on a layout that cannot be played.
   AudioClip(std::vector<int16_t> samples, int channels, int sampleRate);
 
-  /// MP3, Ogg or WAV, told apart by content. Throws AudioError if the sound is damaged, empty or
-  /// too long. Any thread may decode, and decodes do not wait for one another.
+  /// MP3, Ogg (every stream of a chain) or WAV, told apart by content; a sound file of another
+  /// kind is refused with its format's name. Throws AudioError if the sound is damaged at its
+  /// start, empty or too long; what is not audio further into an MP3 is skipped, and a damaged
+  /// later stream of an Ogg ends it, each with a warning. Any thread may decode, and decodes do
+  /// not wait for one another.
   static AudioClipPtr Decode(std::string_view bytes, size_t maxSamples = kMaxSamples);
   /// Null, with a warning, if the file is missing or cannot be decoded.
   static AudioClipPtr Load(const std::filesystem::path& file);

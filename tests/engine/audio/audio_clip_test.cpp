@@ -10,6 +10,7 @@
 
 #include "engine/io/assets.h"
 #include "support/bare_scene.h"
+#include "support/log_capture.h"
 #include "support/sounds.h"
 #include "support/temp_dir.h"
 
@@ -146,6 +147,131 @@ TEST(Decoding, EveryMp3PlaysToTheReferencePlayersLengthAndTaggedOnesStartExactly
       // Late by the encoder's delay, which nothing in the file gives.
       EXPECT_GT(Lag(*clip, source), 0);
     }
+  }
+}
+
+// ---- Files of other kinds, and MP3s that hold bytes which are not audio
+
+/// A file that sox makes of pink noise with these options, whose samples hold false MP3 frames.
+std::string Noise(const TempDir& folder, const std::string& name, const std::string& options,
+                  double seconds = 0.2) {
+  const std::string command =
+      fmt::format("cd '{}' && sox -R -n {} '{}' synth {} pinknoise vol 0.15",
+                  folder.Path().string(), options, name, seconds);
+  EXPECT_EQ(Shell(command), 0) << command;
+  return folder.Read(name);
+}
+
+TEST(Decoding, AFormatTheGameDoesNotReadIsRefusedByNameAndNeverPlayed) {
+  const TempDir folder;
+  const std::string wav = Noise(folder, "noise.wav", "-r 32000 -c 2 -b 16 -t wav");
+  const auto renamed = [&](std::string_view mark) { return std::string(mark) + wav.substr(4); };
+  const struct {
+    std::string format, bytes;
+  } cases[] = {
+      {"AIFF", Noise(folder, "short.aiff", "-r 22050 -c 1 -b 16 -t aiff", 0.15)},
+      {"AIFF", Noise(folder, "long.aiff", "-r 48000 -c 2 -b 16 -t aiff", 3)},
+      {"AU", Noise(folder, "noise.au", "-r 16000 -c 1 -b 16 -t au", 2)},
+      {"CAF", Noise(folder, "noise.caf", "-r 32000 -c 2 -b 16 -t caf")},
+      {"FLAC", Noise(folder, "noise.flac", "-r 32000 -c 2 -b 16 -t flac")},
+      {"W64", Noise(folder, "noise.w64", "-r 32000 -c 2 -b 16 -t w64")},
+      {"RF64", renamed("RF64")},
+      {"BW64", renamed("BW64")},
+      {"MP4", std::string("\0\0\0\x20"
+                          "ftypM4A \0\0\0\0M4A mp42isom\0\0\0\0",
+                          32) +
+                  wav},
+      {"neither MP3, Ogg nor WAV", wav.substr(44)},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.format);
+    try {
+      const AudioClipPtr clip = AudioClip::Decode(test.bytes);
+      ADD_FAILURE() << "Played " << clip->Length() << " s";
+    } catch (const AudioError& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(test.format));
+    }
+  }
+}
+
+std::string Junk(size_t size, uint32_t seed) {
+  std::string bytes(size, '\0');
+  for (char& byte : bytes) byte = static_cast<char>((seed = seed * 1664525 + 1013904223) >> 24);
+  return bytes;
+}
+
+/// Lyrics in the tag some players write after the last frame, with the ID3v1 tag that follows it.
+std::string LyricsTag(size_t size) {
+  const std::string lyrics(size, 'l');
+  const std::string fields = fmt::format("LYR{:05}", lyrics.size()) + lyrics;
+  return "LYRICSBEGIN" + fields + fmt::format("{:06}", 11 + fields.size()) + "LYRICS200" + "TAG" +
+         std::string(125, ' ');
+}
+
+TEST(Decoding, AnMp3PlaysPastWhatIsNotAudioToItsLastGoodFrameWithOneWarning) {
+  const TempDir folder;
+  const AudioClip source = Source(32000, 2, 3.2);
+  folder.Write("song.wav", WavOf(source));
+  ASSERT_EQ(Shell(fmt::format("cd '{}' && lame --quiet -b 112 song.wav song.mp3",
+                              folder.Path().string())),
+            0);
+  const std::string mp3 = folder.Read("song.mp3");
+  std::string damaged = mp3;
+  damaged.replace(mp3.size() / 2, 2500, Junk(2500, 7));
+  // At 112 kbit/s, 2,500 bytes hold under 0.2 s, and the frame before them may go with them.
+  const size_t lost = source.SampleRate() / 5 + 2 * 1152;
+  const struct {
+    std::string name, bytes;
+    size_t fewestFrames;
+    int warnings;
+  } cases[] = {
+      {"whole", mp3, source.Frames(), 0},
+      // As far from the start as the decoding library looks for a first frame.
+      {"junk before it", Junk(60000, 5) + mp3, source.Frames(), 0},
+      {"junk after it", mp3 + Junk(1800, 3), source.Frames(), 1},
+      {"zeros after it", mp3 + std::string(6000, '\0'), source.Frames(), 1},
+      {"a lyrics tag after it", mp3 + LyricsTag(3500), source.Frames(), 1},
+      {"damage in the middle", damaged, source.Frames() - lost, 1},
+      {"cut inside its last frame", mp3.substr(0, mp3.size() - 100), source.Frames() - 2 * 1152, 1},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    const LogCapture log;
+    const AudioClipPtr clip = AudioClip::Decode(test.bytes);
+    EXPECT_EQ(clip->Channels(), 2);
+    EXPECT_LE(clip->Frames(), source.Frames());
+    EXPECT_GE(clip->Frames(), test.fewestFrames);
+    EXPECT_EQ(log.Count("The MP3 plays to its last good frame"), test.warnings);
+    EXPECT_EQ(log.Lines().size(), test.warnings);
+  }
+}
+
+// ---- Ogg files of several streams, one after another
+
+TEST(Decoding, EveryStreamOfAChainedOggPlaysInTheFirstOnesLayout) {
+  const TempDir folder;
+  folder.Write("stereo.wav", WavOf(Source(44100, 2, 1.5)));
+  folder.Write("mono.wav", WavOf(Source(22050, 1, 1.2)));
+  ASSERT_EQ(Shell(fmt::format("cd '{}' && oggenc -Q stereo.wav mono.wav", folder.Path().string())),
+            0);
+  const std::string stereo = folder.Read("stereo.ogg"), mono = folder.Read("mono.ogg");
+  const struct {
+    std::string name, ogg;
+    double seconds;
+    int warnings;
+  } cases[] = {
+      {"one layout", stereo + stereo, 3.0, 0},
+      {"a mono stream at half the rate after a stereo one", stereo + mono + stereo, 4.2, 0},
+      {"a stream cut inside its headers", stereo + mono.substr(0, mono.find("OggS", 4)), 1.5, 1},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    const LogCapture log;
+    const AudioClipPtr clip = AudioClip::Decode(test.ogg);
+    EXPECT_EQ(clip->Channels(), 2);
+    EXPECT_EQ(clip->SampleRate(), 44100);
+    EXPECT_NEAR(clip->Frames(), test.seconds * 44100, 2);
+    EXPECT_EQ(log.Count("The Ogg file's stream"), test.warnings);
   }
 }
 
