@@ -15,7 +15,7 @@ struct ConvexPolygon {
   bool IsEmpty() const { return count < 3; }
   /// Keeps the part where `normal · point <= bound`.
   void Cut(Point normal, Scalar bound) {
-    std::array<Point, 8> kept;
+    std::array<Point, 8> kept{};
     size_t k = 0;
     for (size_t i = 0; i < count; ++i) {
       const Point a = corners[i], b = corners[(i + 1) % count];
@@ -27,6 +27,34 @@ struct ConvexPolygon {
     }
     corners = kept;
     count = k;
+  }
+  /// The smallest convex polygon that holds the points, with no corner on a straight side; empty
+  /// when that has more corners than it can hold.
+  static ConvexPolygon Around(std::span<Point> points) {
+    if (points.size() < 3) return {};
+    std::ranges::sort(points,
+                      [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const auto turnsLeft = [](Point a, Point b, Point c) {
+      return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0;
+    };
+    // The lower chain from left to right, then the upper one back.
+    std::array<Point, 2 * 8 + 1> hull;
+    size_t k = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+      const size_t start = k;
+      for (size_t j = 0; j < points.size(); ++j) {
+        const Point p = points[pass == 0 ? j : points.size() - 1 - j];
+        while (k >= start + 2 && !turnsLeft(hull[k - 2], hull[k - 1], p)) --k;
+        if (k == hull.size()) return {};
+        hull[k++] = p;
+      }
+      --k;
+    }
+    ConvexPolygon polygon;
+    if (k > polygon.corners.size()) return {};
+    std::copy_n(hull.begin(), k, polygon.corners.begin());
+    polygon.count = k;
+    return polygon;
   }
   double Area() const {
     double twice = 0;
@@ -49,9 +77,11 @@ struct DrawList::Placement {
   }
 };
 
-/// The part of a cell that can show anything, in the sprite's texels: a rectangle cut by at most
-/// four lines.
-struct DrawList::Outline : ConvexPolygon<Vec2> {};
+/// The part of a cell that can show anything, in the sprite's texels from its top left: a rectangle
+/// cut by at most four lines, within the cell's texels from `low` to `high`.
+struct DrawList::Outline : ConvexPolygon<Vec2> {
+  Vec2 low{0}, high{0};
+};
 
 /// A stretch along one local axis, and the fractions of the sprite that its ends show.
 struct DrawList::Span {
@@ -466,12 +496,32 @@ DrawList::Outline DrawList::OutlineOf(const Sprite& sprite, const Placement& pla
   const Vec2 to =
       glm::min(high, Vec2(content.x + content.width, content.y + content.height) + reach);
   if (!(to.x > from.x && to.y > from.y)) return {};
-  Outline outline{{{from, Vec2(to.x, from.y), to, Vec2(from.x, to.y)}, 4}};
+  ConvexPolygon<Vec2> octagon{{from, Vec2(to.x, from.y), to, Vec2(from.x, to.y)}, 4};
   // Each diagonal band widens by the reach along both axes.
-  outline.Cut({-1, -1}, 2 * reach - diagonals.sumLow);
-  outline.Cut({1, 1}, diagonals.sumHigh + 2 * reach);
-  outline.Cut({-1, 1}, 2 * reach - diagonals.differenceLow);
-  outline.Cut({1, -1}, diagonals.differenceHigh + 2 * reach);
+  octagon.Cut({-1, -1}, 2 * reach - diagonals.sumLow);
+  octagon.Cut({1, 1}, diagonals.sumHigh + 2 * reach);
+  octagon.Cut({-1, 1}, 2 * reach - diagonals.differenceLow);
+  octagon.Cut({1, -1}, diagonals.differenceHigh + 2 * reach);
+  // Where the octagon runs along a slanted side of the cell, it takes that side whole, from corner
+  // to corner. Only the quad's own corners snap to a rasteriser's grid on the line of such a side:
+  // a part of it between other points would leave a pixel centre on the quad's edge inside one and
+  // outside the other. A point of an upright side keeps the side's own coordinate.
+  std::array<Vec2, 12> points;
+  std::copy_n(octagon.corners.begin(), octagon.count, points.begin());
+  size_t count = octagon.count;
+  bool left = false, right = false, top = false, bottom = false;
+  const bool upright = (placement.right.y == 0 && placement.up.x == 0) ||
+                       (placement.right.x == 0 && placement.up.y == 0);
+  for (size_t i = 0; i < octagon.count && !upright; ++i) {
+    const Vec2 corner = octagon.corners[i];
+    left |= corner.x == low.x, right |= corner.x == high.x;
+    top |= corner.y == low.y, bottom |= corner.y == high.y;
+  }
+  if (left || top) points[count++] = low;
+  if (right || top) points[count++] = {high.x, low.y};
+  if (right || bottom) points[count++] = high;
+  if (left || bottom) points[count++] = {low.x, high.y};
+  const Outline outline{ConvexPolygon<Vec2>::Around(std::span(points.data(), count)), low, high};
   const double box = double(high.x - low.x) * (high.y - low.y);
   if (outline.IsEmpty() || outline.Area() > box * kWorthOutlining) return {};
   return outline;
@@ -486,6 +536,10 @@ void DrawList::AddCell(const Sprite* sprite, const Placement& placement, Span x,
   const Vec2 from =
       sprite ? sprite->Uv({x.fromFraction, y.fromFraction}) : whiteUv.value_or(Vec2());
   const Vec2 to = sprite ? sprite->Uv({x.toFraction, y.toFraction}) : from;
+  const std::array<Vertex, 4> quad{Vertex{placement(x.from, y.from), color, from},
+                                   Vertex{placement(x.to, y.from), color, {to.x, from.y}},
+                                   Vertex{placement(x.to, y.to), color, to},
+                                   Vertex{placement(x.from, y.to), color, {from.x, to.y}}};
 
   const float area = m_targetSize.x * m_targetSize.y;
   const bool opaque = color.a == 255 && m_blend == Blend::Alpha;
@@ -507,13 +561,22 @@ void DrawList::AddCell(const Sprite* sprite, const Placement& placement, Span x,
     if (across && up) AddCover(placement, *across, *up);
   }
   if (!outline.IsEmpty()) {
-    // A fan of the octagon's corners, at the same places in the texture as the whole cell.
+    // A fan of the octagon's corners, each placed between the whole cell's own, so that those at
+    // the cell's corners are the same points.
     const int first = static_cast<int>(m_vertices.size());
     Vec2 low(INFINITY), high(-INFINITY);
     for (size_t i = 0; i < outline.count; ++i) {
-      const Vec2 fraction(outline.corners[i].x / size.x, 1 - outline.corners[i].y / size.y);
-      const Vec2 position = placement(x.At(fraction.x), y.At(fraction.y));
-      m_vertices.push_back({position, color, sprite->Uv(fraction)});
+      const Vec2 t = (outline.corners[i] - outline.low) / (outline.high - outline.low);
+      const auto between = [&](const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+        // Exact at both ends, and where both ends share a coordinate.
+        const auto mix = [](Vec2 p, Vec2 q, float t) { return t == 1 ? q : p + (q - p) * t; };
+        return std::pair(
+            mix(mix(a.position, b.position, t.x), mix(d.position, c.position, t.x), t.y),
+            mix(mix(a.uv, b.uv, t.x), mix(d.uv, c.uv, t.x), t.y));
+      };
+      // From the texels' top left: the cell's corner at the top of its local span, across.
+      const auto [position, uv] = between(quad[3], quad[2], quad[1], quad[0]);
+      m_vertices.push_back({position, color, uv});
       low = glm::min(low, position);
       high = glm::max(high, position);
     }
@@ -541,10 +604,7 @@ void DrawList::AddCell(const Sprite* sprite, const Placement& placement, Span x,
     }
   }
   for (int index : kQuadIndices) m_indices.push_back(m_vertices.size() + index);
-  m_vertices.push_back({placement(x.from, y.from), color, from});
-  m_vertices.push_back({placement(x.to, y.from), color, {to.x, from.y}});
-  m_vertices.push_back({placement(x.to, y.to), color, to});
-  m_vertices.push_back({placement(x.from, y.to), color, {from.x, to.y}});
+  m_vertices.insert(m_vertices.end(), quad.begin(), quad.end());
 }
 
 Rect DrawList::Bounds(const Placement& placement, Vec2 across, Vec2 up) {
