@@ -122,6 +122,9 @@ class DrawList {
     size_t firstIndex, indexCount;
     bool outlined = false;
   };
+  /// The cell whose triangles hold that index, if one shows only within a rectangle; `cursor`
+  /// moves on through the cells as the indices rise.
+  const Shows* ShowsAt(size_t index, size_t& cursor) const;
 
   std::vector<Vertex> m_vertices;
   std::vector<Cover> m_covers;
