@@ -110,8 +110,6 @@ struct CutCosts {
   /// A cell at least this large is drawn as the octagon that its content and diagonals leave, when
   /// that keeps at most `outlineKeeps` of its box.
   float smallestOutlined = 1 / 256.0f, outlineKeeps = 0.9f;
-  /// A cell at least this large is trimmed to its content, when that keeps at most `trimKeeps`.
-  float smallestTrimmed = 1 / 32.0f, trimKeeps = 0.9f;
   /// A triangle at least this large is cut to the parts that later covers leave.
   float smallestCut = 1 / 128.0f;
   /// Covers smaller than this share of the triangle's box would cut it into more pieces than they
@@ -127,8 +125,8 @@ constexpr CutCosts kCosts;
 
 /// How far, in texels, filtering reaches past the texels that show.
 struct FilterReach {
-  /// Inside the edge of a sprite's opaque core, and outside the edge of its content.
-  float coreInset = 4, contentMargin = 8;
+  /// Inside the edge of a sprite's opaque core.
+  float coreInset = 4;
   /// When a texel covers a pixel or more, and when it covers down to half a pixel, which samples
   /// the next level of detail too. Cells drawn smaller are not outlined.
   float nearReach = 2, farReach = 4;
@@ -341,9 +339,8 @@ class BoxCutter {
   explicit BoxCutter(const Rect& picture, float grid)
       : m_area(picture.width * picture.height), m_grid(grid) {}
 
-  /// The pieces to draw, empty for the whole box; null when the covers leave nothing of it. A
-  /// trimmed box is cut to itself even when nothing covers it.
-  const std::vector<Rect>* Cut(const Rect& box, bool trimmed, std::span<const Rect> covers) {
+  /// The pieces to draw, empty for the whole box; null when the covers leave nothing of it.
+  const std::vector<Rect>* Cut(const Rect& box, std::span<const Rect> covers) {
     m_pieces.clear();
     if (box.width * box.height < m_area * kCosts.smallestCut) return &m_pieces;
     const Rect whole = OutToDevicePixels(box, m_grid);
@@ -357,23 +354,19 @@ class BoxCutter {
     }
     m_subtraction.Subtract(whole, m_over, m_pieces);
     if (m_pieces.empty()) return nullptr;
-    if (!PaysFor(whole, trimmed)) {
-      m_pieces.clear();
-      if (trimmed) m_pieces.push_back(whole);
-    }
+    if (!PaysFor(whole)) m_pieces.clear();
     m_extraDraws += m_pieces.size();
     return &m_pieces;
   }
 
  private:
-  bool PaysFor(const Rect& whole, bool trimmed) const {
-    if (!trimmed && m_over.empty()) return false;
+  bool PaysFor(const Rect& whole) const {
+    if (m_over.empty()) return false;
     if (m_pieces.size() > kCosts.mostPieces) return false;
     if (m_extraDraws + m_pieces.size() > kCosts.mostExtraDraws) return false;
-    // What a trimmed box spares is known to be worth it.
     const double spared = double(whole.width) * whole.height - AreaOf(m_pieces);
     const double eights = std::max(1.0, m_pieces.size() / 8.0);
-    return trimmed || spared >= double(m_area) * eights * kCosts.sparedPerEightPieces;
+    return spared >= double(m_area) * eights * kCosts.sparedPerEightPieces;
   }
 
   RectSubtraction m_subtraction;
@@ -431,12 +424,11 @@ class Rebatching {
 
 }  // namespace
 
-const DrawList::Shows* DrawList::ShowsAt(size_t index, size_t& cursor) const {
-  while (cursor + 1 < m_shows.size() && m_shows[cursor + 1].firstIndex <= index) ++cursor;
-  if (cursor >= m_shows.size()) return nullptr;
-  const Shows& shows = m_shows[cursor];
-  return shows.firstIndex <= index && index < shows.firstIndex + shows.indexCount ? &shows
-                                                                                  : nullptr;
+const DrawList::Outlined* DrawList::OutlinedAt(size_t index, size_t& cursor) const {
+  while (cursor + 1 < m_outlined.size() && m_outlined[cursor + 1].firstIndex <= index) ++cursor;
+  if (cursor >= m_outlined.size()) return nullptr;
+  const Outlined& cell = m_outlined[cursor];
+  return cell.firstIndex <= index && index < cell.firstIndex + cell.indexCount ? &cell : nullptr;
 }
 
 void DrawList::DropHidden() {
@@ -448,7 +440,7 @@ void DrawList::DropHidden() {
   std::vector<Batch> batches;
   Rebatching rebatching(m_indices, m_kept, batches);
 
-  size_t shows = 0, later = 0;
+  size_t outlines = 0, later = 0;
   for (const Batch& batch : m_batches) {
     const Rect reach = Rect::FromCorners(batch.clip.Min() - margin, batch.clip.Max() + margin)
                            .Intersection(picture);
@@ -456,9 +448,7 @@ void DrawList::DropHidden() {
       const Vertex &a = m_vertices[m_indices[i]], &b = m_vertices[m_indices[i + 1]],
                    &c = m_vertices[m_indices[i + 2]];
       Rect box = Rect::Around({a.position, b.position, c.position}).Intersection(reach);
-      const Shows* within = ShowsAt(i, shows);
-      const bool outlined = within && within->outlined, trimmed = within && !outlined;
-      if (trimmed) box = box.Intersection(within->rect);
+      const Outlined* outline = OutlinedAt(i, outlines);
 
       // Covers are in the order they were added: only those from `later` on come after this.
       while (later < m_covers.size() && m_covers[later].firstIndex <= size_t(i)) ++later;
@@ -468,8 +458,8 @@ void DrawList::DropHidden() {
         continue;
       }
       // The triangles of an outline that show are cut as one.
-      if (outlined) box = within->rect.Intersection(reach);
-      const std::vector<Rect>* pieces = cutter.Cut(box, trimmed, over);
+      if (outline) box = outline->rect.Intersection(reach);
+      const std::vector<Rect>* pieces = cutter.Cut(box, over);
       if (pieces) rebatching.Add(batch, i, *pieces);
     }
     rebatching.End(batch);
@@ -477,7 +467,7 @@ void DrawList::DropHidden() {
   m_indices.swap(m_kept);
   m_batches = std::move(batches);
   m_covers.clear();
-  m_shows.clear();
+  m_outlined.clear();
 }
 
 void DrawList::ClearShapes() {
@@ -485,7 +475,7 @@ void DrawList::ClearShapes() {
   m_indices.clear();
   m_batches.clear();
   m_covers.clear();
-  m_shows.clear();
+  m_outlined.clear();
 }
 
 DrawList::Placement DrawList::Place(const Mat4& matrix) const {
@@ -570,7 +560,6 @@ void DrawList::AddCell(const Sprite* sprite, const Placement& placement, Span x,
                                    Vertex{placement(x.to, y.to), color, to},
                                    Vertex{placement(x.from, y.to), color, {from.x, to.y}}};
 
-  const float area = m_targetSize.x * m_targetSize.y;
   const bool opaque = color.a == 255 && m_blend == Blend::Alpha;
   const Vec2 size = sprite ? Vec2(sprite->rect.width, sprite->rect.height) : Vec2(0);
   if (!sprite) {
@@ -602,28 +591,12 @@ void DrawList::AddCell(const Sprite* sprite, const Placement& placement, Span x,
       m_vertices.push_back(Between(top, bottom, t.y));
       positions[i] = m_vertices.back().position;
     }
-    m_shows.push_back({Rect::Around(std::span(positions.data(), outline.count)), m_indices.size(),
-                       size_t(indexCount), /*outlined=*/true});
+    m_outlined.push_back({Rect::Around(std::span(positions.data(), outline.count)),
+                          m_indices.size(), size_t(indexCount)});
     for (int i = 1; i + 1 < static_cast<int>(outline.count); ++i) {
       m_indices.insert(m_indices.end(), {first, first + i, first + i + 1});
     }
     return;
-  }
-  if (sprite && sprite->content.width > 0) {
-    // Past the texels with alpha, with room for filtering, the cell shows nothing.
-    const PixelRect& content = sprite->content;
-    const std::optional<Vec2> across =
-        Within(x, (content.x - kReach.contentMargin) / size.x,
-               (content.x + content.width + kReach.contentMargin) / size.x);
-    const std::optional<Vec2> up =
-        Within(y, 1 - (content.y + content.height + kReach.contentMargin) / size.y,
-               1 - (content.y - kReach.contentMargin) / size.y);
-    const Rect cell = Bounds(placement, {x.from, x.to}, {y.from, y.to});
-    const Rect shows = across && up ? Bounds(placement, *across, *up) : Rect{};
-    if (cell.width * cell.height >= area * kCosts.smallestTrimmed &&
-        shows.width * shows.height < cell.width * cell.height * kCosts.trimKeeps) {
-      m_shows.push_back({shows, m_indices.size(), 6});
-    }
   }
   for (int index : kQuadIndices) m_indices.push_back(m_vertices.size() + index);
   m_vertices.insert(m_vertices.end(), quad.begin(), quad.end());

@@ -78,11 +78,10 @@ TEST(DrawList, LeavesOutWhatIsHiddenAndChangesNoPixel) {
       {"an opaque fill leaves only the background",
        {solid({5, 5, 50, 50}, red), [](DrawList& list) { list.Fill(blue); }},
        0},
-      {"a sprite's opaque core hides, and its clear part is not drawn",
+      {"a sprite's opaque core hides what is under it",
        {solid(whole, red), sprite(half, {0, 0, 120, 80})},
-       // Rows 16 to 20 of the core are too near its edge to hide; the sprite's clear part, but for
-       // a margin of 8 texels, is left out.
-       120 * 48 + 120 * 66},
+       // Rows 16 to 20 of the core are too near its edge to hide.
+       120 * 48 + 120 * 80},
       {"nothing is drawn with no alpha, or out of the clip",
        {solid({0, 0, 60, 60}, kClear),
         [](DrawList& list) {
