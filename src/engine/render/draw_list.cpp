@@ -30,34 +30,6 @@ struct ConvexPolygon {
     corners = kept;
     count = k;
   }
-  /// The smallest convex polygon that holds the points, with no corner on a straight side; empty
-  /// when that has more corners than it can hold.
-  static ConvexPolygon Around(std::span<Point> points) {
-    if (points.size() < 3) return {};
-    std::ranges::sort(points,
-                      [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    const auto turnsLeft = [](Point a, Point b, Point c) {
-      return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0;
-    };
-    // The lower chain from left to right, then the upper one back.
-    std::array<Point, 2 * 8 + 1> hull;
-    size_t k = 0;
-    for (int pass = 0; pass < 2; ++pass) {
-      const size_t start = k;
-      for (size_t j = 0; j < points.size(); ++j) {
-        const Point p = points[pass == 0 ? j : points.size() - 1 - j];
-        while (k >= start + 2 && !turnsLeft(hull[k - 2], hull[k - 1], p)) --k;
-        if (k == hull.size()) return {};
-        hull[k++] = p;
-      }
-      --k;
-    }
-    ConvexPolygon polygon;
-    if (k > polygon.corners.size()) return {};
-    std::copy_n(hull.begin(), k, polygon.corners.begin());
-    polygon.count = k;
-    return polygon;
-  }
   double Area() const {
     double twice = 0;
     for (size_t i = 0; i < count; ++i) {
@@ -86,6 +58,65 @@ struct DrawList::Placement {
 /// cut by at most four lines, within the cell's texels from `low` to `high`.
 struct DrawList::Outline : ConvexPolygon<Vec2> {
   Vec2 low{0}, high{0};
+  /// Each runs from a whole side of the cell, corner to corner, to the octagon's two corners that
+  /// stepped in from that side, which it shares.
+  std::array<std::array<Vec2, 4>, 4> strips{};
+  size_t stripCount = 0;
+
+  int TriangleCount() const { return static_cast<int>(count - 2 + 2 * stripCount); }
+  double DrawnArea() const {
+    double area = Area();
+    for (size_t i = 0; i < stripCount; ++i) {
+      const auto& [a, b, c, d] = strips[i];
+      area += ConvexPolygon<Vec2>{{a, b, c, d}, 4}.Area();
+    }
+    return area;
+  }
+
+  /// Along a slanted side of the cell, only the quad's own corners snap to a rasteriser's grid on
+  /// the line of that side: an octagon's side that runs along it between other points would leave
+  /// a pixel centre on the quad's edge inside one and outside the other. So such corners step in
+  /// along the octagon's other sides, into what shows nothing, and a strip fills the gap from the
+  /// whole side. False where the octagon meets a side in a way that this leaves alone.
+  bool StepInFromSlantedSides() {
+    const std::array<Vec2, 8> octagon = corners;
+    for (size_t j = 0; j < count; ++j) {
+      const Vec2 a = octagon[j], b = octagon[(j + 1) % count];
+      const int side = SidesOf(a) & SidesOf(b);
+      if (side == 0 || (IsCellCorner(a) && IsCellCorner(b))) continue;
+      const Vec2 before = octagon[(j + count - 1) % count], after = octagon[(j + 2) % count];
+      if ((SidesOf(before) | SidesOf(after)) & side || stripCount == strips.size()) return false;
+      const Vec2 inA = IsCellCorner(a) ? a : StepTowards(a, before);
+      const Vec2 inB = IsCellCorner(b) ? b : StepTowards(b, after);
+      corners[j] = inA;
+      corners[(j + 1) % count] = inB;
+      strips[stripCount++] = {CellCornerNear(a, side), CellCornerNear(b, side), inB, inA};
+    }
+    return true;
+  }
+
+ private:
+  /// The sides of the cell that the point lies on: left, right, top and bottom, a bit each.
+  int SidesOf(Vec2 point) const {
+    return (point.x == low.x) | (point.x == high.x) << 1 | (point.y == low.y) << 2 |
+           (point.y == high.y) << 3;
+  }
+  bool IsCellCorner(Vec2 point) const {
+    const int sides = SidesOf(point);
+    return (sides & 3) && (sides & 12);
+  }
+  Vec2 CellCornerNear(Vec2 point, int side) const {
+    const auto nearer = [](float at, float from, float to) {
+      return std::abs(at - from) <= std::abs(at - to) ? from : to;
+    };
+    return side & 3 ? Vec2(point.x, nearer(point.y, low.y, high.y))
+                    : Vec2(nearer(point.x, low.x, high.x), point.y);
+  }
+  /// Half a texel, which is a quarter of a pixel or more wherever a cell is outlined: far more
+  /// than a rasteriser's rounding.
+  static Vec2 StepTowards(Vec2 from, Vec2 to) {
+    return from + (to - from) * std::min(0.5f, 0.5f / glm::length(to - from));
+  }
 };
 
 /// A stretch along one local axis, and the fractions of the sprite that its ends show.
@@ -521,28 +552,12 @@ DrawList::Outline DrawList::OutlineOf(const Sprite& sprite, const Placement& pla
   octagon.Cut({1, 1}, diagonals.sumHigh + 2 * reach);
   octagon.Cut({-1, 1}, 2 * reach - diagonals.differenceLow);
   octagon.Cut({1, -1}, diagonals.differenceHigh + 2 * reach);
-  // Where the octagon runs along a slanted side of the cell, it takes that side whole, from corner
-  // to corner. Only the quad's own corners snap to a rasteriser's grid on the line of such a side:
-  // a part of it between other points would leave a pixel centre on the quad's edge inside one and
-  // outside the other. A point of an upright side keeps the side's own coordinate.
-  std::array<Vec2, 12> points;
-  std::copy_n(octagon.corners.begin(), octagon.count, points.begin());
-  size_t count = octagon.count;
-  bool left = false, right = false, top = false, bottom = false;
+  Outline outline{octagon, low, high};
   const bool upright = (placement.right.y == 0 && placement.up.x == 0) ||
                        (placement.right.x == 0 && placement.up.y == 0);
-  for (size_t i = 0; i < octagon.count && !upright; ++i) {
-    const Vec2 corner = octagon.corners[i];
-    left |= corner.x == low.x, right |= corner.x == high.x;
-    top |= corner.y == low.y, bottom |= corner.y == high.y;
-  }
-  if (left || top) points[count++] = low;
-  if (right || top) points[count++] = {high.x, low.y};
-  if (right || bottom) points[count++] = high;
-  if (left || bottom) points[count++] = {low.x, high.y};
-  const Outline outline{ConvexPolygon<Vec2>::Around(std::span(points.data(), count)), low, high};
+  if (!upright && !outline.StepInFromSlantedSides()) return {};
   const double box = double(high.x - low.x) * (high.y - low.y);
-  if (outline.IsEmpty() || outline.Area() > box * kCosts.outlineKeeps) return {};
+  if (outline.IsEmpty() || outline.DrawnArea() > box * kCosts.outlineKeeps) return {};
   return outline;
 }
 
@@ -550,7 +565,7 @@ void DrawList::AddCell(const Sprite* sprite, const Placement& placement, Span x,
                        Pixel color) {
   static const TexturePtr kNoTexture;
   const Outline outline = sprite ? OutlineOf(*sprite, placement, x, y) : Outline{};
-  const int indexCount = outline.IsEmpty() ? 6 : 3 * static_cast<int>(outline.count - 2);
+  const int indexCount = outline.IsEmpty() ? 6 : 3 * outline.TriangleCount();
   const std::optional<Vec2> whiteUv = Extend(sprite ? sprite->texture : kNoTexture, indexCount);
   const Vec2 from =
       sprite ? sprite->Uv({x.fromFraction, y.fromFraction}) : whiteUv.value_or(Vec2());
@@ -579,23 +594,29 @@ void DrawList::AddCell(const Sprite* sprite, const Placement& placement, Span x,
     if (across && up) AddCover(placement, *across, *up);
   }
   if (!outline.IsEmpty()) {
-    // A fan of the octagon's corners, each placed between the whole cell's own, so that those at
-    // the cell's corners are the same points.
-    const int first = static_cast<int>(m_vertices.size());
-    std::array<Vec2, 8> positions;
-    for (size_t i = 0; i < outline.count; ++i) {
-      const Vec2 t = (outline.corners[i] - outline.low) / (outline.high - outline.low);
-      // The texels' top left is the cell's corner at the start of its span across and the end of
-      // its span up.
-      const Vertex top = Between(quad[3], quad[2], t.x), bottom = Between(quad[0], quad[1], t.x);
-      m_vertices.push_back(Between(top, bottom, t.y));
-      positions[i] = m_vertices.back().position;
-    }
-    m_outlined.push_back({Rect::Around(std::span(positions.data(), outline.count)),
-                          m_indices.size(), size_t(indexCount)});
-    for (int i = 1; i + 1 < static_cast<int>(outline.count); ++i) {
-      m_indices.insert(m_indices.end(), {first, first + i, first + i + 1});
-    }
+    // Fans of the octagon's corners and of its strips', each placed between the whole cell's own,
+    // so that those at the cell's corners are the same points.
+    std::array<Vec2, 8 + 4 * 4> positions;
+    size_t placed = 0;
+    const auto fan = [&](std::span<const Vec2> corners) {
+      const int start = static_cast<int>(m_vertices.size());
+      for (const Vec2 corner : corners) {
+        const Vec2 t = (corner - outline.low) / (outline.high - outline.low);
+        // The texels' top left is the cell's corner at the start of its span across and the end
+        // of its span up.
+        const Vertex top = Between(quad[3], quad[2], t.x), bottom = Between(quad[0], quad[1], t.x);
+        m_vertices.push_back(Between(top, bottom, t.y));
+        positions[placed++] = m_vertices.back().position;
+      }
+      for (int i = 1; i + 1 < static_cast<int>(corners.size()); ++i) {
+        m_indices.insert(m_indices.end(), {start, start + i, start + i + 1});
+      }
+    };
+    const size_t firstIndex = m_indices.size();
+    fan(std::span(outline.corners.data(), outline.count));
+    for (size_t i = 0; i < outline.stripCount; ++i) fan(outline.strips[i]);
+    m_outlined.push_back(
+        {Rect::Around(std::span(positions.data(), placed)), firstIndex, size_t(indexCount)});
     return;
   }
   for (int index : kQuadIndices) m_indices.push_back(m_vertices.size() + index);
