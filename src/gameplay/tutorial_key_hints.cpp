@@ -48,8 +48,7 @@ void TutorialKeyHints::OnLateFrame() {
       if (!skin) continue;
       const Rect bounds = skin->Bounds();
       ring = ring.IsEmpty() ? bounds
-                            : Rect::FromCorners(glm::min(ring.Min(), bounds.Min()),
-                                                glm::max(ring.Max(), bounds.Max()));
+                            : Rect::Around({ring.Min(), ring.Max(), bounds.Min(), bounds.Max()});
     }
     const Vec3 centre = arrow->GetTransform().Position();
     if (ring.IsEmpty()) ring = {centre.x, centre.y, 0, 0};

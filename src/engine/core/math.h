@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -50,6 +52,15 @@ struct Rect {
 
   static Rect FromCorners(Vec2 min, Vec2 max) {
     return {min.x, min.y, max.x - min.x, max.y - min.y};
+  }
+  /// The smallest rectangle that holds all the points.
+  static Rect Around(std::span<const Vec2> points) {
+    Vec2 min(INFINITY), max(-INFINITY);
+    for (const Vec2 point : points) min = glm::min(min, point), max = glm::max(max, point);
+    return FromCorners(min, max);
+  }
+  static Rect Around(std::initializer_list<Vec2> points) {
+    return Around(std::span(points.begin(), points.size()));
   }
   Vec2 Min() const { return {x, y}; }
   Vec2 Max() const { return {x + width, y + height}; }

@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/render/rect_subtraction.h"
+
 namespace lumo {
 namespace {
 
@@ -15,7 +17,7 @@ struct ConvexPolygon {
   bool IsEmpty() const { return count < 3; }
   /// Keeps the part where `normal · point <= bound`.
   void Cut(Point normal, Scalar bound) {
-    std::array<Point, 8> kept;
+    std::array<Point, 8> kept{};
     size_t k = 0;
     for (size_t i = 0; i < count; ++i) {
       const Point a = corners[i], b = corners[(i + 1) % count];
@@ -44,14 +46,78 @@ struct ConvexPolygon {
 struct DrawList::Placement {
   Vec2 origin, right, up;
 
+  /// The target's own pixels.
+  static Placement Pixels() { return {{0, 0}, {1, 0}, {0, 1}}; }
+
   Vec2 operator()(float x, float y) const {
     return {origin.x + right.x * x + up.x * y, origin.y + right.y * x + up.y * y};
   }
 };
 
-/// The part of a cell that can show anything, in the sprite's texels: a rectangle cut by at most
-/// four lines.
-struct DrawList::Outline : ConvexPolygon<Vec2> {};
+/// The part of a cell that can show anything, in the sprite's texels from its top left: a rectangle
+/// cut by at most four lines, within the cell's texels from `low` to `high`.
+struct DrawList::Outline : ConvexPolygon<Vec2> {
+  Vec2 low{0}, high{0};
+  /// Each runs from a whole side of the cell, corner to corner, to the octagon's two corners that
+  /// stepped in from that side, which it shares.
+  std::array<std::array<Vec2, 4>, 4> strips{};
+  size_t stripCount = 0;
+
+  int TriangleCount() const { return static_cast<int>(count - 2 + 2 * stripCount); }
+  double DrawnArea() const {
+    double area = Area();
+    for (size_t i = 0; i < stripCount; ++i) {
+      const auto& [a, b, c, d] = strips[i];
+      area += ConvexPolygon<Vec2>{{a, b, c, d}, 4}.Area();
+    }
+    return area;
+  }
+
+  /// Along a slanted side of the cell, only the quad's own corners snap to a rasteriser's grid on
+  /// the line of that side: an octagon's side that runs along it between other points would leave
+  /// a pixel centre on the quad's edge inside one and outside the other. So such corners step in
+  /// along the octagon's other sides, into what shows nothing, and a strip fills the gap from the
+  /// whole side. False where the octagon meets a side in a way that this leaves alone.
+  bool StepInFromSlantedSides() {
+    const std::array<Vec2, 8> octagon = corners;
+    for (size_t j = 0; j < count; ++j) {
+      const Vec2 a = octagon[j], b = octagon[(j + 1) % count];
+      const int side = SidesOf(a) & SidesOf(b);
+      if (side == 0 || (IsCellCorner(a) && IsCellCorner(b))) continue;
+      const Vec2 before = octagon[(j + count - 1) % count], after = octagon[(j + 2) % count];
+      if ((SidesOf(before) | SidesOf(after)) & side || stripCount == strips.size()) return false;
+      const Vec2 inA = IsCellCorner(a) ? a : StepTowards(a, before);
+      const Vec2 inB = IsCellCorner(b) ? b : StepTowards(b, after);
+      corners[j] = inA;
+      corners[(j + 1) % count] = inB;
+      strips[stripCount++] = {CellCornerNear(a, side), CellCornerNear(b, side), inB, inA};
+    }
+    return true;
+  }
+
+ private:
+  /// The sides of the cell that the point lies on: left, right, top and bottom, a bit each.
+  int SidesOf(Vec2 point) const {
+    return (point.x == low.x) | (point.x == high.x) << 1 | (point.y == low.y) << 2 |
+           (point.y == high.y) << 3;
+  }
+  bool IsCellCorner(Vec2 point) const {
+    const int sides = SidesOf(point);
+    return (sides & 3) && (sides & 12);
+  }
+  Vec2 CellCornerNear(Vec2 point, int side) const {
+    const auto nearer = [](float at, float from, float to) {
+      return std::abs(at - from) <= std::abs(at - to) ? from : to;
+    };
+    return side & 3 ? Vec2(point.x, nearer(point.y, low.y, high.y))
+                    : Vec2(nearer(point.x, low.x, high.x), point.y);
+  }
+  /// Half a texel, which is a quarter of a pixel or more wherever a cell is outlined: far more
+  /// than a rasteriser's rounding.
+  static Vec2 StepTowards(Vec2 from, Vec2 to) {
+    return from + (to - from) * std::min(0.5f, 0.5f / glm::length(to - from));
+  }
+};
 
 /// A stretch along one local axis, and the fractions of the sprite that its ends show.
 struct DrawList::Span {
@@ -67,31 +133,36 @@ namespace {
 
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 constexpr float kMaxTilesPerAxis = 256;
-// Opaque rectangles smaller than this share of the target are not looked at for what they hide.
-constexpr float kCoverShare = 1024;
-// Texels inside the edge of a sprite's opaque core, and outside the edge of its content, that
-// filtering may still mix in.
-constexpr float kCoreInset = 4, kContentMargin = 8;
-// A cell of this share of the target or more is drawn as the octagon that its content and diagonals
-// leave, with room for filtering, when that spares enough of it.
-constexpr float kOutlineShare = 256, kWorthOutlining = 0.9f;
-// How far, in texels, filtering reaches past a texel: when a texel covers a pixel or more, and when
-// it covers down to half a pixel, which samples the next level of detail too. Cells drawn smaller
-// are not outlined.
-constexpr float kNearReach = 2, kFarReach = 4;
-// Only a cell of this share of the target or more is trimmed to its content, when that leaves at
-// most this much of it.
-constexpr float kTrimShare = 32, kWorthTrimming = 0.9f;
-// A triangle this share of the target or more is cut to the parts that later covers leave, in at
-// most this many pieces.
-constexpr float kSplitShare = 128;
-// Only covers of this share of the triangle's box or more take part.
-constexpr float kCoverOfBox = 128;
-constexpr size_t kMaxPieces = 32;
-// Cutting may add at most this many draws to a list.
-constexpr size_t kMaxExtraDraws = 96;
-// A cut must spare at least this share of the target, and as much again for every eight pieces.
-constexpr float kSavedShare = 64;
+/// When looking for what is hidden, and cutting shapes to what shows, pays for itself. Shares are
+/// of the target's area.
+struct CutCosts {
+  /// Each cover costs a look for every triangle before it: smaller ones hide too little.
+  float smallestCover = 1 / 1024.0f;
+  /// A cell at least this large is drawn as the octagon that its content and diagonals leave, when
+  /// that keeps at most `outlineKeeps` of its box.
+  float smallestOutlined = 1 / 256.0f, outlineKeeps = 0.9f;
+  /// A triangle at least this large is cut to the parts that later covers leave.
+  float smallestCut = 1 / 128.0f;
+  /// Covers smaller than this share of the triangle's box would cut it into more pieces than they
+  /// spare.
+  float smallestCoverOfBox = 1 / 128.0f;
+  size_t mostPieces = 32;
+  /// Cut pieces are draws of their own: a list spends at most this many more on them.
+  size_t mostExtraDraws = 96;
+  /// A cut spares at least this share of the target for each eight of its pieces, or fewer.
+  double sparedPerEightPieces = 1 / 64.0;
+};
+constexpr CutCosts kCosts;
+
+/// How far, in texels, filtering reaches past the texels that show.
+struct FilterReach {
+  /// Inside the edge of a sprite's opaque core.
+  float coreInset = 4;
+  /// When a texel covers a pixel or more, and when it covers down to half a pixel, which samples
+  /// the next level of detail too. Cells drawn smaller are not outlined.
+  float nearReach = 2, farReach = 4;
+};
+constexpr FilterReach kReach;
 
 /// How a sprite is laid along one axis of a rectangle.
 struct Axis {
@@ -126,6 +197,13 @@ struct Axis {
     }
   }
 };
+
+/// The vertex at `t` of the way from `a` to `b`: exactly `a` at 0 and `b` at 1, and exactly on
+/// the line where both share a coordinate, as the corners of an upright side do.
+Vertex Between(const Vertex& a, const Vertex& b, float t) {
+  const auto mix = [t](Vec2 from, Vec2 to) { return t == 1 ? to : from + (to - from) * t; };
+  return {mix(a.position, b.position), a.color, mix(a.uv, b.uv)};
+}
 
 /// The area of the triangle once cut to the rectangle.
 double ClippedArea(std::array<Vec2, 3> corners, const Rect& clip) {
@@ -222,9 +300,8 @@ void DrawList::AddTriangles(const TexturePtr& texture, const Mat4& matrix,
                          corners[2].y == corners[3].y && corners[3].x == corners[0].x);
     const bool fan = std::ranges::equal(indices, kQuadIndices);
     if (square && fan) {
-      const Placement pixels{{0, 0}, {1, 0}, {0, 1}};
       const Vec2 low = glm::min(corners[0], corners[2]), high = glm::max(corners[0], corners[2]);
-      AddCover(pixels, {low.x, high.x}, {low.y, high.y});
+      AddCover(Placement::Pixels(), {low.x, high.x}, {low.y, high.y});
     }
   }
   for (Vertex vertex : vertices) {
@@ -249,178 +326,179 @@ void DrawList::Fill(Color color) {
     if (pixel.a == 255) ClearShapes();
     return;
   }
-  const Placement pixels{{0, 0}, {1, 0}, {0, 1}};
-  AddCell(nullptr, pixels, {0, m_targetSize.x}, {0, m_targetSize.y}, pixel);
+  AddCell(nullptr, Placement::Pixels(), {0, m_targetSize.x}, {0, m_targetSize.y}, pixel);
+}
+
+namespace {
+
+/// Whether `outer` holds all of `inner`.
+bool Holds(const Rect& outer, const Rect& inner) {
+  return outer.x <= inner.x && outer.y <= inner.y && inner.Max().x <= outer.Max().x &&
+         inner.Max().y <= outer.Max().y;
+}
+
+double AreaOf(std::span<const Rect> rects) {
+  double sum = 0;
+  for (const Rect& rect : rects) sum += double(rect.width) * rect.height;
+  return sum;
+}
+
+/// The rectangle grown out to whole device pixels, as a scissor cuts, `grid` of them to a pixel.
+Rect OutToDevicePixels(const Rect& rect, float grid) {
+  return Rect::FromCorners(glm::floor(rect.Min() * grid) / grid,
+                           glm::ceil(rect.Max() * grid) / grid);
+}
+
+/// The device pixels that a cover surely shades: those whose centres lie inside it by more than
+/// the rounding of any rasteriser. Beyond the picture's own edges, to which boxes are cut, nothing
+/// is shaded, so a cover that reaches an edge reaches past it.
+Rect SurelyShaded(const Rect& cover, const Rect& picture, float grid) {
+  constexpr float kRounding = 1 / 16.0f;
+  const Vec2 min = cover.Min(), max = cover.Max();
+  const Vec2 low = glm::ceil(min * grid - 0.5f + kRounding) / grid;
+  const Vec2 high = glm::floor(max * grid + 0.5f - kRounding) / grid;
+  return Rect::FromCorners({min.x <= 0 ? -1 : low.x, min.y <= 0 ? -1 : low.y},
+                           {max.x >= picture.width ? picture.width + 1 : high.x,
+                            max.y >= picture.height ? picture.height + 1 : high.y});
+}
+
+/// Decides what a triangle's box is drawn as: whole, within its batch's clip, or as the pieces
+/// that later covers leave of it, each a scissor of its own, where they spare enough to pay for
+/// their draws.
+class BoxCutter {
+ public:
+  explicit BoxCutter(const Rect& picture, float grid)
+      : m_area(picture.width * picture.height), m_grid(grid) {}
+
+  /// The pieces to draw, empty for the whole box; null when the covers leave nothing of it.
+  const std::vector<Rect>* Cut(const Rect& box, std::span<const Rect> covers) {
+    m_pieces.clear();
+    if (box.width * box.height < m_area * kCosts.smallestCut) return &m_pieces;
+    const Rect whole = OutToDevicePixels(box, m_grid);
+    m_over.clear();
+    for (const Rect& cover : covers) {
+      const Rect part = cover.Intersection(whole);
+      if (!part.IsEmpty() &&
+          part.width * part.height >= whole.width * whole.height * kCosts.smallestCoverOfBox) {
+        m_over.push_back(part);
+      }
+    }
+    m_subtraction.Subtract(whole, m_over, m_pieces);
+    if (m_pieces.empty()) return nullptr;
+    if (!PaysFor(whole)) m_pieces.clear();
+    m_extraDraws += m_pieces.size();
+    return &m_pieces;
+  }
+
+ private:
+  bool PaysFor(const Rect& whole) const {
+    if (m_over.empty()) return false;
+    if (m_pieces.size() > kCosts.mostPieces) return false;
+    if (m_extraDraws + m_pieces.size() > kCosts.mostExtraDraws) return false;
+    const double spared = double(whole.width) * whole.height - AreaOf(m_pieces);
+    const double eights = std::max(1.0, m_pieces.size() / 8.0);
+    return spared >= double(m_area) * eights * kCosts.sparedPerEightPieces;
+  }
+
+  RectSubtraction m_subtraction;
+  std::vector<Rect> m_over, m_pieces;
+  float m_area;
+  float m_grid;
+  size_t m_extraDraws = 0;
+};
+
+/// Gathers the triangles that stay into batches again: triangles in a row that keep the same
+/// pieces share their draws, one for each piece.
+class Rebatching {
+ public:
+  Rebatching(const std::vector<int>& indices, std::vector<int>& kept,
+             std::vector<DrawList::Batch>& batches)
+      : m_indices(indices), m_kept(kept), m_batches(batches) {
+    m_kept.clear();
+    m_batches.clear();
+  }
+
+  void Add(const DrawList::Batch& batch, int firstIndex, const std::vector<Rect>& pieces) {
+    if (pieces != m_pending) End(batch);
+    m_pending = pieces;
+    m_group.insert(m_group.end(), m_indices.begin() + firstIndex,
+                   m_indices.begin() + firstIndex + 3);
+  }
+  /// Closes the run of triangles, as at the end of the batch they came from.
+  void End(const DrawList::Batch& batch) {
+    if (m_group.empty()) return;
+    if (m_pending.empty()) Emit(batch, batch.clip);
+    for (const Rect& piece : m_pending) Emit(batch, piece.Intersection(batch.clip));
+    m_group.clear();
+  }
+
+ private:
+  void Emit(const DrawList::Batch& batch, const Rect& clip) {
+    if (clip.IsEmpty()) return;
+    DrawList::Batch* last = m_batches.empty() ? nullptr : &m_batches.back();
+    if (last && last->texture == batch.texture && last->blend == batch.blend &&
+        last->clip == clip) {
+      last->indexCount += m_group.size();
+    } else {
+      m_batches.push_back({batch.texture, batch.blend, clip, static_cast<int>(m_kept.size()),
+                           static_cast<int>(m_group.size())});
+    }
+    m_kept.insert(m_kept.end(), m_group.begin(), m_group.end());
+  }
+
+  const std::vector<int>& m_indices;
+  std::vector<int>& m_kept;
+  std::vector<DrawList::Batch>& m_batches;
+  std::vector<Rect> m_pending;
+  std::vector<int> m_group;
+};
+
+}  // namespace
+
+const DrawList::Outlined* DrawList::OutlinedAt(size_t index, size_t& cursor) const {
+  while (cursor + 1 < m_outlined.size() && m_outlined[cursor + 1].firstIndex <= index) ++cursor;
+  if (cursor >= m_outlined.size()) return nullptr;
+  const Outlined& cell = m_outlined[cursor];
+  return cell.firstIndex <= index && index < cell.firstIndex + cell.indexCount ? &cell : nullptr;
 }
 
 void DrawList::DropHidden() {
   const Rect picture = Rect::FromCorners(Vec2(0), m_targetSize);
   const float grid = m_density, margin = 1 / grid;
-  // Scissors cut at whole device pixels: a piece grows out to them, and a cover shrinks in.
-  const auto out = [&](const Rect& rect) {
-    return Rect::FromCorners(glm::floor(rect.Min() * grid) / grid,
-                             glm::ceil(rect.Max() * grid) / grid);
-  };
-  // A cover surely shades the device pixels whose centres lie inside it by more than the rounding
-  // of any rasteriser. Beyond the picture's own edges, to which boxes are cut, nothing is shaded.
-  constexpr float kRounding = 1 / 16.0f;
   std::vector<Rect> covers;
-  for (const Cover& cover : m_covers) {
-    const Vec2 min = cover.rect.Min(), max = cover.rect.Max();
-    const Vec2 low = glm::ceil(min * grid - 0.5f + kRounding) / grid;
-    const Vec2 high = glm::floor(max * grid + 0.5f - kRounding) / grid;
-    covers.push_back(Rect::FromCorners({min.x <= 0 ? -1 : low.x, min.y <= 0 ? -1 : low.y},
-                                       {max.x >= picture.width ? picture.width + 1 : high.x,
-                                        max.y >= picture.height ? picture.height + 1 : high.y}));
-  }
-  const auto holds = [](const Rect& outer, const Rect& inner) {
-    return outer.x <= inner.x && outer.y <= inner.y && inner.Max().x <= outer.Max().x &&
-           inner.Max().y <= outer.Max().y;
-  };
-  // What the covers leave of the box, in bands from the bottom up; a band's pieces join those
-  // of the band below that have the same sides.
-  std::vector<float> edges;
-  std::vector<Vec2> spans;
-  const auto remainder = [&](const Rect& box, const std::vector<Rect>& over,
-                             std::vector<Rect>& pieces) {
-    edges.assign({box.y, box.Max().y});
-    for (const Rect& cover : over) {
-      for (const float y : {cover.y, cover.Max().y}) {
-        if (y > box.y && y < box.Max().y) edges.push_back(y);
-      }
-    }
-    std::ranges::sort(edges);
-    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    pieces.clear();
-    size_t below = 0;
-    for (size_t band = 0; band + 1 < edges.size(); ++band) {
-      const float low = edges[band], high = edges[band + 1];
-      spans.assign({{box.x, box.Max().x}});
-      for (const Rect& cover : over) {
-        if (cover.y > low || cover.Max().y < high) continue;
-        std::vector<Vec2> left;
-        for (const Vec2 span : spans) {
-          if (cover.x > span.x) left.push_back({span.x, std::min(span.y, cover.x)});
-          if (cover.Max().x < span.y) left.push_back({std::max(span.x, cover.Max().x), span.y});
-        }
-        spans.clear();
-        for (const Vec2 span : left) {
-          if (span.y > span.x) spans.push_back(span);
-        }
-      }
-      const size_t first = pieces.size();
-      for (const Vec2 span : spans) {
-        const auto joins = [&](const Rect& piece) {
-          return piece.Max().y == low && piece.x == span.x && piece.Max().x == span.y;
-        };
-        const auto found = std::find_if(pieces.begin() + below, pieces.begin() + first, joins);
-        if (found != pieces.begin() + first) {
-          found->height = high - found->y;
-        } else {
-          pieces.push_back(Rect::FromCorners({span.x, low}, {span.y, high}));
-        }
-      }
-      // Pieces that did not grow end here; the next band looks only at those that did, or began.
-      std::vector<Rect> ended, open;
-      for (size_t k = below; k < pieces.size(); ++k) {
-        (pieces[k].Max().y == high ? open : ended).push_back(pieces[k]);
-      }
-      pieces.resize(below);
-      pieces.insert(pieces.end(), ended.begin(), ended.end());
-      below = pieces.size();
-      pieces.insert(pieces.end(), open.begin(), open.end());
-    }
-  };
-  const auto area = [](const std::vector<Rect>& rects) {
-    double sum = 0;
-    for (const Rect& rect : rects) sum += double(rect.width) * rect.height;
-    return sum;
-  };
-
-  // Triangles in a row that keep the same pieces share their draws.
+  for (const Cover& cover : m_covers) covers.push_back(SurelyShaded(cover.rect, picture, grid));
+  BoxCutter cutter(picture, grid);
   std::vector<Batch> batches;
-  m_kept.clear();
-  std::vector<Rect> pieces, pending, over;
-  std::vector<int> group;
-  const auto flush = [&](const Batch& batch) {
-    if (group.empty()) return;
-    const auto emit = [&](const Rect& clip) {
-      if (clip.IsEmpty()) return;
-      if (!batches.empty() && batches.back().texture == batch.texture &&
-          batches.back().blend == batch.blend && batches.back().clip == clip) {
-        batches.back().indexCount += group.size();
-      } else {
-        batches.push_back({batch.texture, batch.blend, clip, static_cast<int>(m_kept.size()),
-                           static_cast<int>(group.size())});
-      }
-      m_kept.insert(m_kept.end(), group.begin(), group.end());
-    };
-    if (pending.empty()) emit(batch.clip);
-    for (const Rect& piece : pending) emit(piece.Intersection(batch.clip));
-    group.clear();
-  };
+  Rebatching rebatching(m_indices, m_kept, batches);
 
-  size_t shows = 0, later = 0, extraDraws = 0;
+  size_t outlines = 0, later = 0;
   for (const Batch& batch : m_batches) {
     const Rect reach = Rect::FromCorners(batch.clip.Min() - margin, batch.clip.Max() + margin)
                            .Intersection(picture);
     for (int i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
       const Vertex &a = m_vertices[m_indices[i]], &b = m_vertices[m_indices[i + 1]],
                    &c = m_vertices[m_indices[i + 2]];
-      Rect box = Rect::FromCorners(glm::min(a.position, glm::min(b.position, c.position)),
-                                   glm::max(a.position, glm::max(b.position, c.position)))
-                     .Intersection(reach);
-      while (shows + 1 < m_shows.size() && m_shows[shows + 1].firstIndex <= size_t(i)) ++shows;
-      const bool within = shows < m_shows.size() && m_shows[shows].firstIndex <= size_t(i) &&
-                          size_t(i) < m_shows[shows].firstIndex + m_shows[shows].indexCount;
-      const bool outlined = within && m_shows[shows].outlined, trimmed = within && !outlined;
-      if (trimmed) box = box.Intersection(m_shows[shows].rect);
+      Rect box = Rect::Around({a.position, b.position, c.position}).Intersection(reach);
+      const Outlined* outline = OutlinedAt(i, outlines);
 
       // Covers are in the order they were added: only those from `later` on come after this.
       while (later < m_covers.size() && m_covers[later].firstIndex <= size_t(i)) ++later;
-      bool hidden = box.width < 0 || box.height < 0 || (a.color.a | b.color.a | c.color.a) == 0;
-      for (size_t k = later; k < covers.size() && !hidden; ++k) hidden = holds(covers[k], box);
-      if (hidden) continue;
-      // The triangles of an outline that show are cut as one.
-      if (outlined) box = m_shows[shows].rect.Intersection(reach);
-
-      pieces.clear();
-      if (box.width * box.height * kSplitShare >= picture.width * picture.height) {
-        // Covers much smaller than the box would cut it into more pieces than they save.
-        const Rect whole = out(box);
-        over.clear();
-        for (size_t k = later; k < covers.size(); ++k) {
-          const Rect part = covers[k].Intersection(whole);
-          if (!part.IsEmpty() &&
-              part.width * part.height * kCoverOfBox >= whole.width * whole.height) {
-            over.push_back(part);
-          }
-        }
-        const bool cut = trimmed || !over.empty();
-        remainder(whole, over, pieces);
-        if (pieces.empty()) continue;
-        // Each piece is a draw of its own, which must be worth what it spares.
-        const double saved = double(whole.width) * whole.height - area(pieces);
-        const double pieceCost = std::max(1.0, pieces.size() / 8.0);
-        const bool worth =
-            saved * kSavedShare >= double(picture.width) * picture.height * pieceCost;
-        if (!cut || pieces.size() > kMaxPieces || (!trimmed && !worth) ||
-            extraDraws + pieces.size() > kMaxExtraDraws) {
-          pieces.clear();
-          if (trimmed) pieces.push_back(whole);
-        }
-        extraDraws += pieces.size();
+      const std::span<const Rect> over(covers.begin() + later, covers.end());
+      if (box.width < 0 || box.height < 0 || (a.color.a | b.color.a | c.color.a) == 0 ||
+          std::ranges::any_of(over, [&](const Rect& cover) { return Holds(cover, box); })) {
+        continue;
       }
-      if (pieces != pending) flush(batch);
-      pending = pieces;
-      group.insert(group.end(), m_indices.begin() + i, m_indices.begin() + i + 3);
+      // The triangles of an outline that show are cut as one.
+      if (outline) box = outline->rect.Intersection(reach);
+      const std::vector<Rect>* pieces = cutter.Cut(box, over);
+      if (pieces) rebatching.Add(batch, i, *pieces);
     }
-    flush(batch);
+    rebatching.End(batch);
   }
   m_indices.swap(m_kept);
   m_batches = std::move(batches);
   m_covers.clear();
-  m_shows.clear();
+  m_outlined.clear();
 }
 
 void DrawList::ClearShapes() {
@@ -428,7 +506,7 @@ void DrawList::ClearShapes() {
   m_indices.clear();
   m_batches.clear();
   m_covers.clear();
-  m_shows.clear();
+  m_outlined.clear();
 }
 
 DrawList::Placement DrawList::Place(const Mat4& matrix) const {
@@ -455,9 +533,11 @@ DrawList::Outline DrawList::OutlineOf(const Sprite& sprite, const Placement& pla
   const Vec2 texelsPerPixel = fractions * texels / pixels;
   const float shrink = std::max(texelsPerPixel.x, texelsPerPixel.y);
   if (!(shrink <= 2)) return {};
-  const float reach = shrink <= 1 ? kNearReach : kFarReach;
+  const float reach = shrink <= 1 ? kReach.nearReach : kReach.farReach;
   const Rect cell = Bounds(placement, {x.from, x.to}, {y.from, y.to});
-  if (cell.width * cell.height * kOutlineShare < m_targetSize.x * m_targetSize.y) return {};
+  if (cell.width * cell.height < m_targetSize.x * m_targetSize.y * kCosts.smallestOutlined) {
+    return {};
+  }
 
   // The cell's texels, from the sprite's top left, cut to the content and the diagonals.
   const Vec2 low(x.fromFraction * texels.x, (1 - y.toFraction) * texels.y);
@@ -466,14 +546,18 @@ DrawList::Outline DrawList::OutlineOf(const Sprite& sprite, const Placement& pla
   const Vec2 to =
       glm::min(high, Vec2(content.x + content.width, content.y + content.height) + reach);
   if (!(to.x > from.x && to.y > from.y)) return {};
-  Outline outline{{{from, Vec2(to.x, from.y), to, Vec2(from.x, to.y)}, 4}};
+  ConvexPolygon<Vec2> octagon{{from, Vec2(to.x, from.y), to, Vec2(from.x, to.y)}, 4};
   // Each diagonal band widens by the reach along both axes.
-  outline.Cut({-1, -1}, 2 * reach - diagonals.sumLow);
-  outline.Cut({1, 1}, diagonals.sumHigh + 2 * reach);
-  outline.Cut({-1, 1}, 2 * reach - diagonals.differenceLow);
-  outline.Cut({1, -1}, diagonals.differenceHigh + 2 * reach);
+  octagon.Cut({-1, -1}, 2 * reach - diagonals.sumLow);
+  octagon.Cut({1, 1}, diagonals.sumHigh + 2 * reach);
+  octagon.Cut({-1, 1}, 2 * reach - diagonals.differenceLow);
+  octagon.Cut({1, -1}, diagonals.differenceHigh + 2 * reach);
+  Outline outline{octagon, low, high};
+  const bool upright = (placement.right.y == 0 && placement.up.x == 0) ||
+                       (placement.right.x == 0 && placement.up.y == 0);
+  if (!upright && !outline.StepInFromSlantedSides()) return {};
   const double box = double(high.x - low.x) * (high.y - low.y);
-  if (outline.IsEmpty() || outline.Area() > box * kWorthOutlining) return {};
+  if (outline.IsEmpty() || outline.DrawnArea() > box * kCosts.outlineKeeps) return {};
   return outline;
 }
 
@@ -481,13 +565,16 @@ void DrawList::AddCell(const Sprite* sprite, const Placement& placement, Span x,
                        Pixel color) {
   static const TexturePtr kNoTexture;
   const Outline outline = sprite ? OutlineOf(*sprite, placement, x, y) : Outline{};
-  const int indexCount = outline.IsEmpty() ? 6 : 3 * static_cast<int>(outline.count - 2);
+  const int indexCount = outline.IsEmpty() ? 6 : 3 * outline.TriangleCount();
   const std::optional<Vec2> whiteUv = Extend(sprite ? sprite->texture : kNoTexture, indexCount);
   const Vec2 from =
       sprite ? sprite->Uv({x.fromFraction, y.fromFraction}) : whiteUv.value_or(Vec2());
   const Vec2 to = sprite ? sprite->Uv({x.toFraction, y.toFraction}) : from;
+  const std::array<Vertex, 4> quad{Vertex{placement(x.from, y.from), color, from},
+                                   Vertex{placement(x.to, y.from), color, {to.x, from.y}},
+                                   Vertex{placement(x.to, y.to), color, to},
+                                   Vertex{placement(x.from, y.to), color, {from.x, to.y}}};
 
-  const float area = m_targetSize.x * m_targetSize.y;
   const bool opaque = color.a == 255 && m_blend == Blend::Alpha;
   const Vec2 size = sprite ? Vec2(sprite->rect.width, sprite->rect.height) : Vec2(0);
   if (!sprite) {
@@ -496,7 +583,7 @@ void DrawList::AddCell(const Sprite* sprite, const Placement& placement, Span x,
     // Filtering reaches past the opaque texels by a few, at the coarser levels of detail, except
     // at the sprite's own edges, which its padding repeats.
     const auto inset = [](float edge, float end) {
-      return edge > 0 && edge < end ? kCoreInset : 0.0f;
+      return edge > 0 && edge < end ? kReach.coreInset : 0.0f;
     };
     const float left = core.x + inset(core.x, size.x);
     const float right = core.x + core.width - inset(core.x + core.width, size.x);
@@ -507,51 +594,38 @@ void DrawList::AddCell(const Sprite* sprite, const Placement& placement, Span x,
     if (across && up) AddCover(placement, *across, *up);
   }
   if (!outline.IsEmpty()) {
-    // A fan of the octagon's corners, at the same places in the texture as the whole cell.
-    const int first = static_cast<int>(m_vertices.size());
-    Vec2 low(INFINITY), high(-INFINITY);
-    for (size_t i = 0; i < outline.count; ++i) {
-      const Vec2 fraction(outline.corners[i].x / size.x, 1 - outline.corners[i].y / size.y);
-      const Vec2 position = placement(x.At(fraction.x), y.At(fraction.y));
-      m_vertices.push_back({position, color, sprite->Uv(fraction)});
-      low = glm::min(low, position);
-      high = glm::max(high, position);
-    }
-    m_shows.push_back(
-        {Rect::FromCorners(low, high), m_indices.size(), size_t(indexCount), /*outlined=*/true});
-    for (int i = 1; i + 1 < static_cast<int>(outline.count); ++i) {
-      m_indices.insert(m_indices.end(), {first, first + i, first + i + 1});
-    }
+    // Fans of the octagon's corners and of its strips', each placed between the whole cell's own,
+    // so that those at the cell's corners are the same points.
+    std::array<Vec2, 8 + 4 * 4> positions;
+    size_t placed = 0;
+    const auto fan = [&](std::span<const Vec2> corners) {
+      const int start = static_cast<int>(m_vertices.size());
+      for (const Vec2 corner : corners) {
+        const Vec2 t = (corner - outline.low) / (outline.high - outline.low);
+        // The texels' top left is the cell's corner at the start of its span across and the end
+        // of its span up.
+        const Vertex top = Between(quad[3], quad[2], t.x), bottom = Between(quad[0], quad[1], t.x);
+        m_vertices.push_back(Between(top, bottom, t.y));
+        positions[placed++] = m_vertices.back().position;
+      }
+      for (int i = 1; i + 1 < static_cast<int>(corners.size()); ++i) {
+        m_indices.insert(m_indices.end(), {start, start + i, start + i + 1});
+      }
+    };
+    const size_t firstIndex = m_indices.size();
+    fan(std::span(outline.corners.data(), outline.count));
+    for (size_t i = 0; i < outline.stripCount; ++i) fan(outline.strips[i]);
+    m_outlined.push_back(
+        {Rect::Around(std::span(positions.data(), placed)), firstIndex, size_t(indexCount)});
     return;
   }
-  if (sprite && sprite->content.width > 0) {
-    // Past the texels with alpha, with room for filtering, the cell shows nothing.
-    const PixelRect& content = sprite->content;
-    const std::optional<Vec2> across =
-        Within(x, (content.x - kContentMargin) / size.x,
-               (content.x + content.width + kContentMargin) / size.x);
-    const std::optional<Vec2> up =
-        Within(y, 1 - (content.y + content.height + kContentMargin) / size.y,
-               1 - (content.y - kContentMargin) / size.y);
-    const Rect cell = Bounds(placement, {x.from, x.to}, {y.from, y.to});
-    const Rect shows = across && up ? Bounds(placement, *across, *up) : Rect{};
-    if (cell.width * cell.height * kTrimShare >= area &&
-        shows.width * shows.height < cell.width * cell.height * kWorthTrimming) {
-      m_shows.push_back({shows, m_indices.size(), 6});
-    }
-  }
   for (int index : kQuadIndices) m_indices.push_back(m_vertices.size() + index);
-  m_vertices.push_back({placement(x.from, y.from), color, from});
-  m_vertices.push_back({placement(x.to, y.from), color, {to.x, from.y}});
-  m_vertices.push_back({placement(x.to, y.to), color, to});
-  m_vertices.push_back({placement(x.from, y.to), color, {from.x, to.y}});
+  m_vertices.insert(m_vertices.end(), quad.begin(), quad.end());
 }
 
 Rect DrawList::Bounds(const Placement& placement, Vec2 across, Vec2 up) {
-  const Vec2 a = placement(across.x, up.x), b = placement(across.y, up.x),
-             c = placement(across.y, up.y), d = placement(across.x, up.y);
-  return Rect::FromCorners(glm::min(glm::min(a, b), glm::min(c, d)),
-                           glm::max(glm::max(a, b), glm::max(c, d)));
+  return Rect::Around({placement(across.x, up.x), placement(across.y, up.x),
+                       placement(across.y, up.y), placement(across.x, up.y)});
 }
 
 std::optional<Vec2> DrawList::Within(const Span& span, float low, float high) {
@@ -566,7 +640,7 @@ void DrawList::AddCover(const Placement& placement, Vec2 across, Vec2 up) {
   if (placement.right.y != 0 || placement.up.x != 0) return;
   const Rect rect = Bounds(placement, across, up).Intersection(Clip());
   // Small shapes hide little, and each cover costs a look for every triangle before it.
-  if (rect.width * rect.height * kCoverShare >= m_targetSize.x * m_targetSize.y) {
+  if (rect.width * rect.height >= m_targetSize.x * m_targetSize.y * kCosts.smallestCover) {
     m_covers.push_back({rect, m_indices.size()});
   }
 }

@@ -115,17 +115,19 @@ class DrawList {
     size_t firstIndex;
   };
 
-  /// The triangles of one cell, which show only within `rect`. A cell drawn as its outline already
-  /// lies within it, and its triangles are cut alike, so that they share their draws.
-  struct Shows {
+  /// The triangles of one cell drawn as its outline, which lie within `rect`. They are cut alike,
+  /// so that they share their draws.
+  struct Outlined {
     Rect rect;
     size_t firstIndex, indexCount;
-    bool outlined = false;
   };
+  /// The outlined cell whose triangles hold that index, if any; `cursor` moves on through the
+  /// cells as the indices rise.
+  const Outlined* OutlinedAt(size_t index, size_t& cursor) const;
 
   std::vector<Vertex> m_vertices;
   std::vector<Cover> m_covers;
-  std::vector<Shows> m_shows;
+  std::vector<Outlined> m_outlined;
   std::vector<int> m_kept;
   std::vector<int> m_indices;
   std::vector<Batch> m_batches;

@@ -78,11 +78,10 @@ TEST(DrawList, LeavesOutWhatIsHiddenAndChangesNoPixel) {
       {"an opaque fill leaves only the background",
        {solid({5, 5, 50, 50}, red), [](DrawList& list) { list.Fill(blue); }},
        0},
-      {"a sprite's opaque core hides, and its clear part is not drawn",
+      {"a sprite's opaque core hides what is under it",
        {solid(whole, red), sprite(half, {0, 0, 120, 80})},
-       // Rows 16 to 20 of the core are too near its edge to hide; the sprite's clear part, but for
-       // a margin of 8 texels, is left out.
-       120 * 48 + 120 * 66},
+       // Rows 16 to 20 of the core are too near its edge to hide.
+       120 * 48 + 120 * 80},
       {"nothing is drawn with no alpha, or out of the clip",
        {solid({0, 0, 60, 60}, kClear),
         [](DrawList& list) {
@@ -125,7 +124,9 @@ TEST(AtlasIndex, KeepsTheDiagonalsAndReadsAnIndexWithout) {
 
 // The shipped round art knows where its texels with alpha lie along the diagonals, and is drawn
 // as that octagon where it is large: the picture stays within a step of the whole quad's, in
-// every placement, and the area shrinks.
+// every placement, and the area shrinks where it stands upright. Large art turned so that its
+// texels with alpha reach the quad's edge at a slant, as a disc sliced from rounded corners does,
+// keeps every pixel on that edge.
 TEST(DrawList, DrawsLargeRoundArtAsItsOctagon) {
   for (const char* name : {"play/glow", "ui/round", "play/arrow/note_up"}) {
     SCOPED_TRACE(name);
@@ -146,29 +147,40 @@ TEST(DrawList, DrawsLargeRoundArtAsItsOctagon) {
 
     struct Placing {
       const char* name;
-      Mat4 matrix;
-      float scale;
-      bool flip;
+      float angle, scale;
+      bool flipX, flipY = false, disc = false;
       /// The share of the quad's area that the octagon may keep at most.
-      double kept;
+      double kept = 1;
     };
-    constexpr Vec2 kCanvas{400, 300};
-    const Mat4 middle = glm::translate(Mat4(1), Vec3(kCanvas / 2.0f, 0));
-    const Placing placings[] = {
-        {"larger than its texels", middle, 1.3f, false, 0.9},
-        {"turned and flipped", glm::rotate(middle, 0.5f, Vec3(0, 0, 1)), 1.1f, true, 0.9},
+    constexpr Vec2 kCanvas{640, 640};
+    std::vector<Placing> placings{
+        {"larger than its texels", 0, 1.3f, false, false, false, 0.9},
+        {"flipped", 0, 1.1f, true, false, false, 0.9},
         // Filtering reaches farther here, and a small sprite may gain too little to be cut.
-        {"at two thirds of its texels", middle, 0.66f, false, 1},
-        {"at a third, where coarser levels reach far", middle, 0.33f, false, 1},
+        {"at two thirds of its texels", 0, 0.66f, false},
+        {"at a third, where coarser levels reach far", 0, 0.33f, false},
     };
+    // Turned through a whole circle, flipped each way, as one quad and as a disc of four corners.
+    for (int turn = 0; turn < 24; ++turn) {
+      const bool flipX = turn % 2, flipY = turn % 4 >= 2, disc = turn % 3 != 0;
+      placings.push_back({"turned, reaching the quad's edge", turn * 0.27f,
+                          600.0f / art->rect.width, flipX, flipY, disc});
+    }
     for (const Placing& placing : placings) {
-      SCOPED_TRACE(placing.name);
-      const Vec2 size = Vec2(art->rect.width, art->rect.height) * placing.scale;
+      SCOPED_TRACE(testing::Message() << placing.name << " by " << placing.angle);
+      const Vec2 size(art->rect.width * placing.scale);
+      SpriteStyle style{
+          .color = {1, 0.9f, 0.6f, 0.8f}, .flipX = placing.flipX, .flipY = placing.flipY};
+      if (placing.disc && art->border.left > 0) {
+        style.mode = DrawMode::Sliced;
+        style.unitsPerPixel = size.x / 2 / art->border.left;
+      }
+      const Mat4 matrix = glm::rotate(glm::translate(Mat4(1), Vec3(kCanvas / 2.0f, 0)),
+                                      placing.angle, Vec3(0, 0, 1));
       const auto draw = [&](const Sprite& sprite) {
         DrawList list;
         list.Reset(kCanvas, 1, Color{0.2f, 0.3f, 0.5f, 1});
-        list.AddSprite(&sprite, placing.matrix, Rect::FromCorners(-size / 2.0f, size / 2.0f),
-                       {.color = {1, 0.9f, 0.6f, 0.8f}, .flipX = placing.flip});
+        list.AddSprite(&sprite, matrix, Rect::FromCorners(-size / 2.0f, size / 2.0f), style);
         SoftwareBackend backend{Size(kCanvas)};
         backend.Begin(nullptr, list.Background());
         backend.Submit(list);
