@@ -63,9 +63,7 @@ void OpenData(const HostOptions& options) {
   if (!Preferences::Open(preferences)) Refuse("cannot open the preferences", preferences);
 }
 
-void ResetForScreen(DrawList& list) {
-  list.Reset(Screen::Size(), Screen::DisplaySize().x / Screen::Size().x, kBlack);
-}
+void ResetForScreen(DrawList& list) { list.Reset(Screen::Size(), Screen::Density(), kBlack); }
 
 }  // namespace
 

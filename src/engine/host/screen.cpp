@@ -16,8 +16,6 @@ struct Surface {
 
 Surface& TheSurface() { return PerRun<Surface>(); }
 
-Vec2 Density() { return Vec2(Screen::DisplaySize()) / Screen::Size(); }
-
 }  // namespace
 
 int Screen::Width() { return TheSurface().screen.x; }
@@ -50,6 +48,8 @@ void Screen::SetDisplay(glm::ivec2 pixels, SafeInsets insets) {
 }
 
 glm::ivec2 Screen::DisplaySize() { return TheSurface().display; }
+
+Vec2 Screen::Density() { return Vec2(DisplaySize()) / Size(); }
 
 Vec2 Screen::FromDisplay(Vec2 pixel) {
   return Vec2(pixel.x, DisplaySize().y - pixel.y) / Density();

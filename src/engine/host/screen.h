@@ -26,6 +26,9 @@ class Screen {
 
   static void SetDisplay(glm::ivec2 pixels, SafeInsets insets = {});
   static glm::ivec2 DisplaySize();
+  /// The display's pixels to one of the screen's, across and up. They differ a little where
+  /// SetResolution stretches the screen over a display of another shape.
+  static Vec2 Density();
   /// The screen point at a display pixel, which counts from the top left; and back.
   static Vec2 FromDisplay(Vec2 pixel);
   static Vec2 ToDisplay(Vec2 point);

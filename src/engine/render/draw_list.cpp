@@ -232,7 +232,7 @@ double DrawList::ShadedArea() const {
   return area;
 }
 
-void DrawList::Reset(Vec2 targetSize, float density, Color background) {
+void DrawList::Reset(Vec2 targetSize, Vec2 density, Color background) {
   m_background = background;
   ClearShapes();
   m_clips.assign(1, Rect::FromCorners(Vec2(0), targetSize));
@@ -344,7 +344,7 @@ double AreaOf(std::span<const Rect> rects) {
 }
 
 /// The rectangle grown out to whole device pixels, as a scissor cuts, `grid` of them to a pixel.
-Rect OutToDevicePixels(const Rect& rect, float grid) {
+Rect OutToDevicePixels(const Rect& rect, Vec2 grid) {
   return Rect::FromCorners(glm::floor(rect.Min() * grid) / grid,
                            glm::ceil(rect.Max() * grid) / grid);
 }
@@ -352,7 +352,7 @@ Rect OutToDevicePixels(const Rect& rect, float grid) {
 /// The device pixels that a cover surely shades: those whose centres lie inside it by more than
 /// the rounding of any rasteriser. Beyond the picture's own edges, to which boxes are cut, nothing
 /// is shaded, so a cover that reaches an edge reaches past it.
-Rect SurelyShaded(const Rect& cover, const Rect& picture, float grid) {
+Rect SurelyShaded(const Rect& cover, const Rect& picture, Vec2 grid) {
   constexpr float kRounding = 1 / 16.0f;
   const Vec2 min = cover.Min(), max = cover.Max();
   const Vec2 low = glm::ceil(min * grid - 0.5f + kRounding) / grid;
@@ -367,7 +367,7 @@ Rect SurelyShaded(const Rect& cover, const Rect& picture, float grid) {
 /// their draws.
 class BoxCutter {
  public:
-  explicit BoxCutter(const Rect& picture, float grid)
+  explicit BoxCutter(const Rect& picture, Vec2 grid)
       : m_area(picture.width * picture.height), m_grid(grid) {}
 
   /// The pieces to draw, empty for the whole box; null when the covers leave nothing of it.
@@ -403,7 +403,7 @@ class BoxCutter {
   RectSubtraction m_subtraction;
   std::vector<Rect> m_over, m_pieces;
   float m_area;
-  float m_grid;
+  Vec2 m_grid;
   size_t m_extraDraws = 0;
 };
 
@@ -464,7 +464,7 @@ const DrawList::Outlined* DrawList::OutlinedAt(size_t index, size_t& cursor) con
 
 void DrawList::DropHidden() {
   const Rect picture = Rect::FromCorners(Vec2(0), m_targetSize);
-  const float grid = m_density, margin = 1 / grid;
+  const Vec2 grid = m_density, margin = 1.0f / grid;
   std::vector<Rect> covers;
   for (const Cover& cover : m_covers) covers.push_back(SurelyShaded(cover.rect, picture, grid));
   BoxCutter cutter(picture, grid);

@@ -39,9 +39,13 @@ class DrawList {
     int firstIndex = 0, indexCount = 0;
   };
 
-  /// Empties the list, keeping its memory. `density` is the device's pixels to one of the target's;
-  /// the picture starts as `background`.
-  void Reset(Vec2 targetSize, float density = 1, Color background = kClear);
+  /// Empties the list, keeping its memory. `density` is the device's pixels to one of the target's,
+  /// across and up: they differ on a target stretched over a picture of another shape. The picture
+  /// starts as `background`.
+  void Reset(Vec2 targetSize, Vec2 density, Color background);
+  void Reset(Vec2 targetSize, float density = 1, Color background = kClear) {
+    Reset(targetSize, Vec2(density), background);
+  }
   Vec2 TargetSize() const { return m_targetSize; }
   /// The colour that the picture is cleared to before the triangles are drawn.
   Color Background() const { return m_background; }
@@ -72,8 +76,8 @@ class DrawList {
   /// fill drops what it covers, and a fill of a list still empty only changes its background.
   void Fill(Color color);
 
-  /// The device's pixels to one of the target's.
-  float Density() const { return m_density; }
+  /// The device's pixels to one of the target's, across and up.
+  Vec2 Density() const { return m_density; }
 
   /// Leaves out the triangles that nothing shows: those that a later opaque rectangle covers whole,
   /// those wholly outside their clip, and those with no alpha at any corner. Call it once the list
@@ -135,7 +139,7 @@ class DrawList {
   std::vector<float> m_opacities{1.0f};
   Mat4 m_view{1};
   Vec2 m_targetSize{0};
-  float m_density = 1;
+  Vec2 m_density{1};
   Blend m_blend = Blend::Alpha;
   Color m_background = kClear;
 };

@@ -13,7 +13,8 @@ constexpr float kWrapSlack = 0.01f;
 
 float PixelsPerUnit(const DrawList& list, const Mat4& matrix) {
   const Mat4 toPixels = list.View() * matrix;
-  return std::max(glm::length(Vec2(toPixels[0])), glm::length(Vec2(toPixels[1]))) * list.Density();
+  return std::max(glm::length(Vec2(toPixels[0]) * list.Density()),
+                  glm::length(Vec2(toPixels[1]) * list.Density()));
 }
 
 void AddGlyph(DrawList& list, const Mat4& matrix, const GlyphAtlas::Entry& entry, Vec2 pen,
