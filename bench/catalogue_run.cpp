@@ -28,7 +28,8 @@ double NotesPerSecond(const LevelDataVXLData& level) {
   const auto text =
       Assets::Text("streaming/" + songs.GetSongDataBySongDataID(level.SongDataID).LinkJson);
   if (!text) return 0;
-  const Json::Array& notes = Json::Parse(*text)["gameData"]["notes"].AsArray();
+  const Json chart = Json::Parse(*text);
+  const Json::Array& notes = chart["gameData"]["notes"].AsArray();
   double last = 0;
   for (const Json& note : notes) last = std::max(last, note["timeAppear"].AsDouble());
   return last > 0 ? notes.size() / last : 0;
