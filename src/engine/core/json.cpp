@@ -210,25 +210,37 @@ Json::Members::Members(Object members) : list(std::move(members)) {
   if (list.size() >= kPlacesFrom) KeepPlaces();
 }
 
+Json::Members::Members(const Members& other) : list(other.list) {
+  if (other.places) places = std::make_unique<Places>(*other.places);
+}
+
+Json::Members& Json::Members::operator=(const Members& other) {
+  if (this != &other) *this = Members(other);
+  return *this;
+}
+
+Json::Members::~Members() = default;
+
 void Json::Members::KeepPlaces() {
-  for (size_t i = 0; i < list.size(); ++i) places.insert_or_assign(list[i].first, i);
+  places = std::make_unique<Places>();
+  for (size_t i = 0; i < list.size(); ++i) places->insert_or_assign(list[i].first, i);
 }
 
 const Json* Json::Members::Find(std::string_view key) const {
-  if (places.empty()) {
+  if (!places) {
     for (auto member = list.rbegin(); member != list.rend(); ++member) {
       if (member->first == key) return &member->second;
     }
     return nullptr;
   }
-  const auto found = places.find(key);
-  return found == places.end() ? nullptr : &list[found->second].second;
+  const auto found = places->find(key);
+  return found == places->end() ? nullptr : &list[found->second].second;
 }
 
 Json& Json::Members::Add(std::string key, Json value) {
   list.emplace_back(std::move(key), std::move(value));
-  if (!places.empty()) {
-    places.insert_or_assign(list.back().first, list.size() - 1);
+  if (places) {
+    places->insert_or_assign(list.back().first, list.size() - 1);
   } else if (list.size() == kPlacesFrom) {
     KeepPlaces();
   }
@@ -236,7 +248,7 @@ Json& Json::Members::Add(std::string key, Json value) {
 }
 
 bool Json::Members::HasRepeats() const {
-  if (!places.empty()) return places.size() < list.size();
+  if (places) return places->size() < list.size();
   for (size_t i = 0; i < list.size(); ++i) {
     if (Find(list[i].first) != &list[i].second) return true;
   }

@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -82,11 +83,19 @@ class Json {
   /// An object's members in their order. A large object also keeps each key's last place, so that
   /// building one member by member, or reading it by key, takes time in step with its size.
   struct Members {
+    using Places = std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>>;
+
     Object list;
-    std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> places;
+    /// Only once the object is large, so that a small one, and every value, stays small.
+    std::unique_ptr<Places> places;
 
     Members();
     explicit Members(Object members);
+    Members(const Members& other);
+    Members(Members&&) noexcept = default;
+    Members& operator=(const Members& other);
+    Members& operator=(Members&&) noexcept = default;
+    ~Members();
     const Json* Find(std::string_view key) const;
     Json& Add(std::string key, Json value);
     bool HasRepeats() const;
